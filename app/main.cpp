@@ -1,0 +1,47 @@
+// eggstudio: parses flags, picks the backend, loads the first scene and runs the frame loop.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "platform/backend/Backend.h"
+#include "platform/engine/World.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/log/Log.h"
+#include "platform/storage/Files.h"
+#include "scenes/Scenes.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto opts = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!opts) {
+    std::fprintf(stderr, "eggstudio: %s\n%s", error.c_str(), UsageText());
+    return 2;
+  }
+  if (!opts->logFile.empty() && !eng::Log::SetFile(opts->logFile)) {
+    std::fprintf(stderr, "eggstudio: cannot open log file %s\n", opts->logFile.c_str());
+    return 2;
+  }
+  if (!opts->dataDir.empty()) eng::DataFolder::Set(opts->dataDir);
+  eng::Files::CreateDirectories(eng::DataFolder::Get());
+
+  std::unique_ptr<eng::Backend> backend;
+  if (!opts->headless) eng::Log::Info("The window backend is not built yet; starting headless");
+  backend = std::make_unique<eng::HeadlessBackend>();
+  eng::BackendConfig config;
+  config.width = opts->width;
+  config.height = opts->height;
+  if (!backend->Init(config)) {
+    eng::Log::Error("The backend could not start");
+    return 1;
+  }
+  eng::Log::Info(std::string("eggstudio starting (") + backend->Name() + "), data folder " + eng::DataFolder::Get());
+
+  RegisterScenes();
+  eng::World::Get().LoadScene(0);
+  int frames = eng::RunLoop(*backend, opts->frames);
+  eng::Log::Info("eggstudio stopped after " + std::to_string(frames) + " frames");
+  backend->Shutdown();
+  return 0;
+}

@@ -1,0 +1,48 @@
+// Component basics: enabling, routines, delayed calls and calls by name.
+#include "platform/engine/Component.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+
+namespace eng {
+
+// A copy keeps the settings and the by-name table, not the lifecycle state.
+Component::Component(const Component& o) : Object(o), methods_(o.methods_), enabled_(o.enabled_) {}
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::tag() const { return gameObject_->tag; }
+
+void Component::SetEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  World::Get().EnabledChanged(this);
+}
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && awoken_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
+Coroutine Component::StartCoroutine(Routine routine) { return World::Get().StartRoutine(this, std::move(routine)); }
+void Component::StopCoroutine(Coroutine c) { World::Get().StopRoutine(this, c.id); }
+void Component::StopAllCoroutines() { World::Get().StopRoutines(this); }
+
+void Component::Invoke(std::string_view method, float seconds) { World::Get().AddInvoke(this, std::string(method), seconds); }
+void Component::CancelInvoke() { World::Get().CancelInvokes(this, {}, true); }
+void Component::CancelInvoke(std::string_view method) { World::Get().CancelInvokes(this, method, false); }
+bool Component::IsInvoking(std::string_view method) const { return World::Get().IsInvoking(this, method); }
+
+bool Component::CallByName(std::string_view method, const MessageArg& arg) {
+  for (size_t i = 0; i < methods_.size(); ++i)
+    if (methods_[i].first == method) {
+      Method fn = methods_[i].second;  // the call may add to the table
+      if (fn(*this, arg)) return true;
+    }
+  return false;
+}
+
+bool Component::HasMethod(std::string_view method) const {
+  for (auto& m : methods_) if (m.first == method) return true;
+  return false;
+}
+
+}  // namespace eng

@@ -1,0 +1,162 @@
+// Components: behaviour attached to a scene object, with the engine's lifecycle hooks, routines,
+// delayed calls by name and a small table of operations callable by name.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/Message.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class CloneMap;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& o);
+  ~Component() override = default;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform& transform() const;
+  const std::string& tag() const;
+
+  // Behaviour switch. Turning it on or off on an active object runs OnEnable / OnDisable.
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  bool isActiveAndEnabled() const;
+
+  // Lifecycle hooks, in the order the engine calls them.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnPostRender() {}
+  virtual void OnLevelWasLoaded(int /*buildIndex*/) {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Routines run on the frame loop; the first step runs at once, up to the first wait.
+  Coroutine StartCoroutine(Routine routine);
+  void StopCoroutine(Coroutine c);
+  void StopAllCoroutines();
+
+  // Delayed calls of an exposed operation by name.
+  void Invoke(std::string_view method, float seconds);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view method);
+  bool IsInvoking(std::string_view method) const;
+
+  // Calls an exposed operation; false when this component has none by that name (or the
+  // argument does not fit it).
+  bool CallByName(std::string_view method, const MessageArg& arg = {});
+  bool HasMethod(std::string_view method) const;
+
+  template <class T> T* GetComponent() const;
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+
+  // Copies the component for Instantiate; references into the copied subtree are remapped by
+  // RemapReferences. Every component type gets Clone from ComponentBase<T> below.
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  virtual void RemapReferences(const CloneMap&) {}
+
+ protected:
+  // Registers an operation callable by name. Accepts void() and void(Arg) members where Arg is
+  // one of the message argument kinds.
+  template <class T> void Expose(std::string name, void (T::*fn)());
+  template <class T> void Expose(std::string name, void (T::*fn)(const std::string&));
+  template <class T> void Expose(std::string name, void (T::*fn)(std::string));
+  template <class T> void Expose(std::string name, void (T::*fn)(int));
+  template <class T> void Expose(std::string name, void (T::*fn)(float));
+  template <class T> void Expose(std::string name, void (T::*fn)(bool));
+  template <class T> void Expose(std::string name, void (T::*fn)(GameObject*));
+
+ private:
+  friend class GameObject;
+  friend class World;
+  using Method = std::function<bool(Component&, const MessageArg&)>;
+  std::vector<std::pair<std::string, Method>> methods_;
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
+  bool destroyPending_ = false;
+  bool destroyed_ = false;
+  int order_ = 0;  // creation order, for Update
+};
+
+// Every concrete component derives from this, which supplies Clone by copy construction.
+template <class Derived, class Base = Component>
+class ComponentBase : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+// Maps originals to their copies during Instantiate.
+class CloneMap {
+ public:
+  void Add(const Object* original, Object* copy) { pairs_.emplace_back(original, copy); }
+  Object* Find(const Object* original) const {
+    for (auto& [o, c] : pairs_) if (o == original) return c;
+    return nullptr;
+  }
+  // A reference to something inside the copied subtree becomes a reference to its copy.
+  template <class T> Ref<T> Map(const Ref<T>& r) const {
+    if (Object* c = Find(r.get())) return Ref<T>(static_cast<T*>(c));
+    return r;
+  }
+  template <class T> T* Map(T* p) const {
+    if (Object* c = Find(p)) return static_cast<T*>(c);
+    return p;
+  }
+
+ private:
+  std::vector<std::pair<const Object*, Object*>> pairs_;
+};
+
+// ---- templates ----
+
+namespace detail {
+template <class A> bool Extract(const MessageArg& m, A& out) {
+  if (auto* v = std::get_if<A>(&m)) { out = *v; return true; }
+  return false;
+}
+}  // namespace detail
+
+template <class T> void Component::Expose(std::string name, void (T::*fn)()) {
+  methods_.emplace_back(std::move(name), [fn](Component& c, const MessageArg&) {
+    (static_cast<T&>(c).*fn)();
+    return true;
+  });
+}
+#define EGG_EXPOSE_ARG(ParamType, StoredType)                                                    \
+  template <class T> void Component::Expose(std::string name, void (T::*fn)(ParamType)) {        \
+    methods_.emplace_back(std::move(name), [fn](Component& c, const MessageArg& m) {             \
+      StoredType v{};                                                                            \
+      if (!detail::Extract(m, v)) return false;                                                  \
+      (static_cast<T&>(c).*fn)(v);                                                               \
+      return true;                                                                               \
+    });                                                                                          \
+  }
+EGG_EXPOSE_ARG(const std::string&, std::string)
+EGG_EXPOSE_ARG(std::string, std::string)
+EGG_EXPOSE_ARG(int, int)
+EGG_EXPOSE_ARG(float, float)
+EGG_EXPOSE_ARG(bool, bool)
+EGG_EXPOSE_ARG(GameObject*, GameObject*)
+#undef EGG_EXPOSE_ARG
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+// Whole-file storage. Every write is atomic: a temporary file beside the target is written,
+// flushed to disk and renamed over it, so a crash leaves either the old file or the new one.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+struct Files {
+  static std::optional<std::string> ReadText(const std::string& path);
+  static std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path);
+  // False (with a logged error) when the file could not be written; the old file is then intact.
+  static bool WriteText(const std::string& path, std::string_view text);
+  static bool WriteBytes(const std::string& path, const void* data, size_t size);
+  static bool Exists(const std::string& path);
+  static bool IsDirectory(const std::string& path);
+  // True when the file is gone afterwards (also when it never existed).
+  static bool Delete(const std::string& path);
+  static bool CreateDirectories(const std::string& path);
+  static std::vector<std::string> List(const std::string& dir);  // names, sorted
+
+  // The suffix of temporary files; a file ending in it is never a finished file.
+  static constexpr std::string_view kTempSuffix = ".tmp~";
+
+  // Test hook: called before each write with the target path and the bytes about to be written;
+  // returning false makes that write fail as a full disk would (nothing renamed).
+  using WriteFault = std::function<bool(const std::string& path, size_t size)>;
+  static void SetWriteFault(WriteFault fault);
+};
+
+// The app's persistent data folder (preferences and saved designs live under it).
+struct DataFolder {
+  static void Set(const std::string& dir);
+  // The folder set by --data-dir, else $XDG_DATA_HOME/eggstudio or ~/.local/share/eggstudio.
+  static const std::string& Get();
+  static std::string DefaultPath();
+};
+
+}  // namespace eng

@@ -1,0 +1,143 @@
+// Preferences as a small XML file: <prefs><int key="..">1</int><string key="..">x</string></prefs>.
+#include "platform/storage/PlayerPrefs.h"
+
+#include <charconv>
+#include <map>
+#include <sstream>
+#include <variant>
+
+#include <pugixml.hpp>
+
+#include "platform/log/Log.h"
+#include "platform/storage/Files.h"
+
+namespace eng {
+namespace {
+using Value = std::variant<int, float, std::string>;
+struct Store {
+  bool loaded = false;
+  std::string path;
+  std::map<std::string, Value> values;
+};
+Store& S() {
+  static Store s;
+  return s;
+}
+
+void Load() {
+  Store& s = S();
+  std::string path = PlayerPrefs::FilePath();
+  if (s.loaded && s.path == path) return;
+  s.loaded = true;
+  s.path = path;
+  s.values.clear();
+  auto text = Files::ReadText(path);
+  if (!text) return;
+  pugi::xml_document doc;
+  if (!doc.load_buffer(text->data(), text->size()) || !doc.child("prefs")) {
+    Log::Error("The preference file " + path + " is damaged; starting with empty preferences");
+    return;
+  }
+  for (pugi::xml_node n : doc.child("prefs").children()) {
+    std::string key = n.attribute("key").as_string();
+    std::string kind = n.name();
+    std::string v = n.text().as_string();
+    if (kind == "int") {
+      int x = 0;
+      auto r = std::from_chars(v.data(), v.data() + v.size(), x);
+      if (r.ec == std::errc()) s.values[key] = x;
+    } else if (kind == "float") {
+      std::istringstream ss(v);
+      ss.imbue(std::locale::classic());
+      float f = 0;
+      if (ss >> f) s.values[key] = f;
+    } else if (kind == "string") {
+      s.values[key] = v;
+    }
+  }
+}
+
+void Write() {
+  Store& s = S();
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child("prefs");
+  for (auto& [k, v] : s.values) {
+    pugi::xml_node n;
+    if (auto* i = std::get_if<int>(&v)) {
+      n = root.append_child("int");
+      n.text().set(*i);
+    } else if (auto* f = std::get_if<float>(&v)) {
+      n = root.append_child("float");
+      std::ostringstream ss;
+      ss.imbue(std::locale::classic());
+      ss.precision(9);
+      ss << *f;
+      n.text().set(ss.str().c_str());
+    } else {
+      n = root.append_child("string");
+      n.text().set(std::get<std::string>(v).c_str());
+    }
+    n.prepend_attribute("key").set_value(k.c_str());
+  }
+  std::ostringstream out;
+  doc.save(out, "  ");
+  Files::CreateDirectories(DataFolder::Get());
+  if (!Files::WriteText(s.path, out.str())) Log::Error("Preferences could not be saved");
+}
+
+template <class T> const T* Find(const std::string& key) {
+  Load();
+  auto it = S().values.find(key);
+  return it == S().values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+}  // namespace
+
+std::string PlayerPrefs::FilePath() { return DataFolder::Get() + "/preferences.xml"; }
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+  Load();
+  return S().values.count(key) > 0;
+}
+int PlayerPrefs::GetInt(const std::string& key, int fallback) {
+  auto* v = Find<int>(key);
+  return v ? *v : fallback;
+}
+float PlayerPrefs::GetFloat(const std::string& key, float fallback) {
+  auto* v = Find<float>(key);
+  return v ? *v : fallback;
+}
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& fallback) {
+  auto* v = Find<std::string>(key);
+  return v ? *v : fallback;
+}
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+  Load();
+  S().values[key] = value;
+  Write();
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+  Load();
+  S().values[key] = value;
+  Write();
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+  Load();
+  S().values[key] = value;
+  Write();
+}
+void PlayerPrefs::DeleteKey(const std::string& key) {
+  Load();
+  if (S().values.erase(key)) Write();
+}
+void PlayerPrefs::DeleteAll() {
+  Load();
+  S().values.clear();
+  Write();
+}
+void PlayerPrefs::Save() {
+  Load();
+  Write();
+}
+void PlayerPrefs::Reload() { S().loaded = false; }
+
+}  // namespace eng
