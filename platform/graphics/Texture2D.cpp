@@ -1,0 +1,89 @@
+// Texture2D pixel access and change tracking.
+#include "platform/graphics/Texture2D.h"
+
+#include <algorithm>
+
+#include "platform/log/Log.h"
+
+namespace eng {
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
+    : width_(std::max(0, width)), height_(std::max(0, height)), format_(format), mipChain_(mipChain),
+      pixels_(static_cast<size_t>(width_) * height_,
+              format == TextureFormat::RGB24 ? Color32{0, 0, 0, 255} : Color32{0, 0, 0, 0}) {
+  ClearDirty();
+}
+
+void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
+  if (pixels.size() != pixels_.size()) {
+    Log::Error("SetPixels32: the array has " + std::to_string(pixels.size()) + " colours, the texture " +
+               std::to_string(pixels_.size()));
+    return;
+  }
+  pixels_ = pixels;
+  if (format_ == TextureFormat::RGB24) for (auto& p : pixels_) p.a = 255;
+  MarkRowsChanged(0, height_ - 1);
+}
+
+std::vector<Color> Texture2D::GetPixels(int x, int y, int w, int h) const {
+  if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > width_ || y + h > height_) {
+    Log::Error("Texture rectangle is out of bounds (" + std::to_string(x) + "," + std::to_string(y) + " " +
+               std::to_string(w) + "x" + std::to_string(h) + ")");
+    return {};
+  }
+  std::vector<Color> out;
+  out.reserve(static_cast<size_t>(w) * h);
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) out.emplace_back(pixels_[static_cast<size_t>(y + j) * width_ + x + i]);
+  return out;
+}
+
+void Texture2D::SetPixels(int x, int y, int w, int h, const std::vector<Color>& colors) {
+  if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > width_ || y + h > height_ ||
+      colors.size() < static_cast<size_t>(w) * h) {
+    Log::Error("SetPixels: the block does not fit the texture or the array is too small");
+    return;
+  }
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      Color32 c(colors[static_cast<size_t>(j) * w + i]);
+      if (format_ == TextureFormat::RGB24) c.a = 255;
+      pixels_[static_cast<size_t>(y + j) * width_ + x + i] = c;
+    }
+  MarkRowsChanged(y, y + h - 1);
+}
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+  return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+void Texture2D::SetPixel32(int x, int y, Color32 c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (format_ == TextureFormat::RGB24) c.a = 255;
+  pixels_[static_cast<size_t>(y) * width_ + x] = c;
+  MarkRowsChanged(y, y);
+}
+
+void Texture2D::MarkRowsChanged(int firstRow, int lastRow) {
+  rowsKnown_ = true;
+  dirtyFirst_ = std::min(dirtyFirst_, std::max(0, firstRow));
+  dirtyLast_ = std::max(dirtyLast_, std::min(height_ - 1, lastRow));
+}
+
+void Texture2D::Apply() {
+  // Without a record of which rows changed, upload them all.
+  if (!rowsKnown_ || dirtyFirst_ > dirtyLast_) { dirtyFirst_ = 0; dirtyLast_ = height_ - 1; }
+  rowsKnown_ = false;
+  ++version_;
+}
+
+void Texture2D::Destroy() {
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+  gpuHandle.reset();
+  width_ = height_ = 0;
+  MarkDestroyed();
+}
+
+}  // namespace eng

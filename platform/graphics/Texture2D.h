@@ -1,0 +1,71 @@
+// Pictures on the processor side. Pixels are Color32, row-major, rows counted from the bottom
+// (index = y * width + x). Apply() only marks the texture for upload; a backend uploads it
+// (or the changed rows) before the next draw.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/math/Color.h"
+
+namespace eng {
+
+enum class TextureFormat { RGBA32, RGB24 };
+enum class TextureWrapMode { Repeat, Clamp };
+
+class Texture2D : public Object {
+ public:
+  Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  TextureFormat format() const { return format_; }
+  bool mipChain() const { return mipChain_; }
+  TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+
+  // A fresh copy of every pixel.
+  std::vector<Color32> GetPixels32() const { return pixels_; }
+  // Replaces every pixel; the array must hold width * height colours (else logged, ignored).
+  void SetPixels32(const std::vector<Color32>& pixels);
+  // A block as float colours (byte / 255), rows from the bottom; out-of-range blocks are logged
+  // and give an empty array.
+  std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
+  std::vector<Color> GetPixels() const { return GetPixels(0, 0, width_, height_); }
+  // Writes a block of float colours (truncated to bytes); RGB24 textures keep alpha at 255.
+  void SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& colors);
+  Color32 GetPixel32(int x, int y) const;
+  void SetPixel32(int x, int y, Color32 c);
+
+  // Direct access for hot paths (the painting engine); call MarkRowsChanged or Apply after.
+  Color32* data() { return pixels_.data(); }
+  const Color32* data() const { return pixels_.data(); }
+
+  // Marks the texture for upload. Rows changed since the last upload are tracked when known.
+  void Apply();
+  void MarkRowsChanged(int firstRow, int lastRow);
+
+  // ---- the backend's side ----
+  int version() const { return version_; }         // grows with every Apply
+  int dirtyFirstRow() const { return dirtyFirst_; } // rows to upload, inclusive; first > last: none
+  int dirtyLastRow() const { return dirtyLast_; }
+  void ClearDirty() { dirtyFirst_ = height_; dirtyLast_ = -1; }
+  // Opaque per-backend data (the GPU texture), released with the texture.
+  std::shared_ptr<void> gpuHandle;
+
+  // Frees the pixels and the GPU side; Ref<Texture2D> handles read empty afterwards.
+  void Destroy();
+
+ private:
+  int width_, height_;
+  TextureFormat format_;
+  bool mipChain_;
+  std::vector<Color32> pixels_;
+  int version_ = 0;
+  int dirtyFirst_ = 0, dirtyLast_ = -1;
+  bool rowsKnown_ = false;
+};
+
+using TexturePtr = std::shared_ptr<Texture2D>;
+
+}  // namespace eng
