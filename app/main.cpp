@@ -11,6 +11,9 @@
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
 #include "scenes/Scenes.h"
+#ifdef EGG_HAVE_WINDOW
+#include "platform/sdl/SdlBackend.h"
+#endif
 
 int main(int argc, char** argv) {
   std::string error;
@@ -27,8 +30,12 @@ int main(int argc, char** argv) {
   eng::Files::CreateDirectories(eng::DataFolder::Get());
 
   std::unique_ptr<eng::Backend> backend;
-  if (!opts->headless) eng::Log::Info("The window backend is not built yet; starting headless");
-  backend = std::make_unique<eng::HeadlessBackend>();
+#ifdef EGG_HAVE_WINDOW
+  if (!opts->headless) backend = std::make_unique<eng::SdlBackend>();
+#else
+  if (!opts->headless) eng::Log::Info("This build has no window backend; starting headless");
+#endif
+  if (!backend) backend = std::make_unique<eng::HeadlessBackend>();
   eng::BackendConfig config;
   config.width = opts->width;
   config.height = opts->height;

@@ -1,0 +1,153 @@
+// SDL window, GL context and event loop. The frame's picture stays in the back buffer from
+// Render until Present, so end-of-frame routines can read it back.
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/sdl/GlApi.h"
+#include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/SdlInput.h"
+
+namespace eng {
+namespace {
+struct ContextKind {
+  int profile, major, minor;
+  bool gles;
+};
+constexpr ContextKind kContexts[] = {
+    {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false},
+    {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true},
+};
+}  // namespace
+
+SdlBackend::SdlBackend() : input_(std::make_unique<SdlInput>()) {}
+SdlBackend::~SdlBackend() { Shutdown(); }
+
+bool SdlBackend::Init(const BackendConfig& config) {
+  // Touch must not also arrive as a mouse; we read fingers ourselves.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("SDL video could not start: ") + SDL_GetError());
+    return false;
+  }
+  started_ = true;
+  for (const ContextKind& k : kContexts) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, k.profile);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, k.major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, k.minor);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                               config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+      Log::Error(std::string("The window could not be made: ") + SDL_GetError());
+      continue;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_) {
+      gles_ = k.gles;
+      break;
+    }
+    Log::Warning(std::string("No OpenGL ") + (k.gles ? "ES " : "") + std::to_string(k.major) + "." +
+                 std::to_string(k.minor) + " context: " + SDL_GetError());
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
+  if (!context_) {
+    Shutdown();
+    return false;
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  // Vsync where the driver offers it (adaptive first); the offscreen driver has none.
+  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  const char* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  glVersion_ = std::string(v ? v : "?") + " | " + (r ? r : "?");
+  Log::Info("OpenGL " + glVersion_ + " on " + SDL_GetCurrentVideoDriver());
+  renderer_ = std::make_unique<GlRenderer>(gles_);
+  if (!renderer_->ok()) {
+    Log::Error("The OpenGL renderer could not start");
+    Shutdown();
+    return false;
+  }
+  UpdateGeometry();
+  lastCounter_ = SDL_GetPerformanceCounter();
+  return true;
+}
+
+void SdlBackend::UpdateGeometry() {
+  SDL_GetWindowSize(window_, &windowW_, &windowH_);
+  SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
+  float dpi = 0;
+  int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0) dpi = 96.0f;
+  // The display reports points; a high-DPI drawable packs more pixels into each.
+  dpi *= static_cast<float>(drawableW_) / std::max(1, windowW_);
+  Screen::Set(drawableW_, drawableH_, dpi);
+}
+
+void SdlBackend::PollEvents() {
+  ViewGeometry g{windowW_, windowH_, drawableW_, drawableH_};
+  input_->BeginEvents();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) {
+      quit_ = true;
+    } else if (e.type == SDL_WINDOWEVENT) {
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+          e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+        UpdateGeometry();
+        g = {windowW_, windowH_, drawableW_, drawableH_};
+      } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+        quit_ = true;
+      }
+    } else {
+      input_->Handle(e, g);
+    }
+  }
+}
+
+float SdlBackend::NextFrameTime() {
+  uint64_t now = SDL_GetPerformanceCounter();
+  double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  lastCounter_ = now;
+  // A stall (window dragged, debugger) must not fling the animations forward.
+  return static_cast<float>(std::clamp(dt, 0.0, 0.1));
+}
+
+void SdlBackend::Render() {
+  if (renderer_) renderer_->RenderFrame(drawableW_, drawableH_);
+}
+
+void SdlBackend::Present() {
+  if (window_) SDL_GL_SwapWindow(window_);
+}
+
+std::vector<Color32> SdlBackend::ReadPixels(int x, int y, int w, int h) const {
+  if (!renderer_) return {};
+  return renderer_->ReadPixels(x, y, w, h);
+}
+
+void SdlBackend::Shutdown() {
+  renderer_.reset();
+  if (context_) SDL_GL_DeleteContext(context_);
+  context_ = nullptr;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  started_ = false;
+}
+
+}  // namespace eng

@@ -1,0 +1,121 @@
+// SDL event translation. A touch is button 0; SDL's mouse events synthesised from touches carry
+// the touch mouse id and are dropped, so one finger gives exactly one down and one up.
+#include "platform/sdl/SdlInput.h"
+
+#include <algorithm>
+
+namespace eng {
+
+KeyCode SdlInput::MapKey(SDL_Scancode sc) {
+  switch (sc) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: return KeyCode::Escape;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return KeyCode::Return;
+    case SDL_SCANCODE_SPACE: return KeyCode::Space;
+    case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
+    case SDL_SCANCODE_TAB: return KeyCode::Tab;
+    case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
+    case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
+    case SDL_SCANCODE_UP: return KeyCode::UpArrow;
+    case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
+    default: return KeyCode::None;
+  }
+}
+
+Vector2 SdlInput::FromWindow(float x, float y, const ViewGeometry& g) const {
+  float sx = static_cast<float>(g.drawableW) / std::max(1, g.windowW);
+  float sy = static_cast<float>(g.drawableH) / std::max(1, g.windowH);
+  return {x * sx, g.drawableH - y * sy};
+}
+
+Vector2 SdlInput::FromNormalized(float x, float y, const ViewGeometry& g) const {
+  return {x * g.drawableW, g.drawableH - y * g.drawableH};
+}
+
+void SdlInput::PublishTouches() { Input::SetTouches(touches_); }
+
+void SdlInput::BeginEvents() {
+  // A touch that ended was reported last frame and goes; the others rest until they move.
+  bool changed = false;
+  for (size_t i = 0; i < touches_.size();) {
+    Touch& t = touches_[i];
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+      touches_.erase(touches_.begin() + static_cast<long>(i));
+      fingerIds_.erase(fingerIds_.begin() + static_cast<long>(i));
+      changed = true;
+      continue;
+    }
+    if (t.phase != TouchPhase::Stationary || t.deltaPosition != Vector2{}) changed = true;
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {};
+    ++i;
+  }
+  if (changed) PublishTouches();
+}
+
+bool SdlInput::Handle(const SDL_Event& e, const ViewGeometry& g) {
+  InputEvent ev{};
+  switch (e.type) {
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
+      Input::Apply({InputEvent::Kind::PointerMove, FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), g)});
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) return false;
+      int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
+            : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+      if (b < 0) return false;
+      ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
+      ev.position = FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y), g);
+      ev.button = b;
+      Input::Apply(ev);
+      return true;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      Vector2 p = FromNormalized(e.tfinger.x, e.tfinger.y, g);
+      auto it = std::find(fingerIds_.begin(), fingerIds_.end(), e.tfinger.fingerId);
+      if (e.type == SDL_FINGERDOWN) {
+        if (it == fingerIds_.end()) {
+          fingerIds_.push_back(e.tfinger.fingerId);
+          touches_.push_back({static_cast<int>(touches_.size()), p, {}, TouchPhase::Began});
+        }
+        if (!primaryDown_) {
+          primaryDown_ = true;
+          primary_ = e.tfinger.fingerId;
+          Input::Apply({InputEvent::Kind::PointerDown, p, 0});
+        }
+      } else if (it != fingerIds_.end()) {
+        Touch& t = touches_[static_cast<size_t>(it - fingerIds_.begin())];
+        t.deltaPosition = p - t.position;
+        t.position = p;
+        t.phase = e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
+        if (primaryDown_ && e.tfinger.fingerId == primary_) {
+          if (e.type == SDL_FINGERUP) {
+            primaryDown_ = false;
+            Input::Apply({InputEvent::Kind::PointerUp, p, 0});
+          } else {
+            Input::Apply({InputEvent::Kind::PointerMove, p, 0});
+          }
+        }
+      }
+      PublishTouches();
+      return true;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      KeyCode k = MapKey(e.key.keysym.scancode);
+      if (k == KeyCode::None) return false;
+      ev.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+      ev.key = k;
+      Input::Apply(ev);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+}  // namespace eng
