@@ -1,5 +1,7 @@
 // Process-level requests the app can make of the engine.
 #pragma once
+#include <functional>
+#include <string>
 
 namespace eng {
 
@@ -8,6 +10,16 @@ struct Application {
   static void Quit();
   static bool IsQuitRequested();
   static void ClearQuit();
+
+  // Opens an address in the system's browser or mail program. Only http, https and mailto
+  // addresses are passed on (anything else is logged and refused); returns whether it was.
+  static bool OpenURL(const std::string& url);
+  // Who opens accepted addresses. None is installed by default (the headless backend opens
+  // nothing); the window backend installs SystemUrlOpener, tests a recorder.
+  using UrlOpener = std::function<bool(const std::string& url)>;
+  static void SetUrlOpener(UrlOpener opener);
+  // Starts the desktop's opener with the address as one argument (no shell).
+  static bool SystemUrlOpener(const std::string& url);
 };
 
 }  // namespace eng

@@ -389,9 +389,12 @@ void World::FreeDeadComponents() {
 
 // ---------------------------------------------------------------- systems and posts
 
-int World::AddSystem(FramePhase phase, System s) {
+int World::AddSystem(FramePhase phase, System s) { return AddSystem(phase, 0, std::move(s)); }
+
+int World::AddSystem(FramePhase phase, int order, System s) {
   int id = nextSystemId_++;
-  systems_.push_back({id, phase, std::move(s)});
+  auto at = std::find_if(systems_.begin(), systems_.end(), [&](const SystemEntry& e) { return e.order > order; });
+  systems_.insert(at, {id, phase, std::move(s), order});
   return id;
 }
 

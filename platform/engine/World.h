@@ -70,6 +70,9 @@ class World {
   // ---- systems: engine services that run at a phase of every frame (animation, layout, drawing) ----
   using System = std::function<void()>;
   int AddSystem(FramePhase phase, System s);
+  // Systems of one phase run by ascending order, then in the order added (AddSystem: order 0).
+  // The app's input facade uses a later order so that it reads the backend's fresh input.
+  int AddSystem(FramePhase phase, int order, System s);
   void RemoveSystem(int id);
 
   // Runs fn on the frame thread at step 2 of the next frame, in the order posted. Safe to call
@@ -137,7 +140,7 @@ class World {
   int nextRoutineId_ = 1;
   std::vector<Invocation> invokes_;
 
-  struct SystemEntry { int id; FramePhase phase; System fn; };
+  struct SystemEntry { int id; FramePhase phase; System fn; int order = 0; };
   std::vector<SystemEntry> systems_;
   int nextSystemId_ = 1;
 

@@ -2,6 +2,7 @@
 // resources/XML/Shop.xml). Looked up in each root in turn: the build's generated resources
 // first, then the source tree's.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,11 @@ struct Resources {
   static std::optional<std::string> LoadText(std::string_view path);
   // The same, completing on the next frame.
   static std::shared_ptr<TextRequest> LoadTextAsync(std::string_view path);
+
+  // Frees loaded assets that nothing uses any more. Each cache of loaded assets registers, once,
+  // how it lets go of the entries only it still holds.
+  static void UnloadUnusedAssets();
+  static void AddUnloadHandler(std::function<void()> handler);
 };
 
 }  // namespace eng

@@ -1,0 +1,66 @@
+// The application controller's life in its scene: the cold-start bounce to "MainMenu", finding
+// the scene's menu switcher and painting engine, and the small scene-wide commands.
+#include "core/Aplikacija.h"
+
+#include "core/MenuManager.h"
+#include "platform/backend/Application.h"
+#include "platform/resources/Resources.h"
+#include "core/GlobalVariables.h"
+
+namespace {
+constexpr const char* kMainMenu = "MainMenu";
+
+}  // namespace
+
+Aplikacija::Aplikacija() {
+  Expose("OpenScena", &Aplikacija::OpenScena);
+  Expose("EnableBtnUndo", &Aplikacija::EnableBtnUndo);
+  Expose("RateApp", &Aplikacija::RateApp);
+  Expose("Unload", &Aplikacija::Unload);
+}
+
+Aplikacija* Aplikacija::Instance() {
+  if (!instance) instance = eng::GameObject::FindObjectOfType<Aplikacija>();
+  return instance.get();
+}
+
+void Aplikacija::Awake() {
+  const std::string scene = eng::SceneManager::GetActiveScene().name;
+  // Whatever scene the process starts in, the first one that really runs is the main menu.
+  if (!GlobalVariables::isFirstSceneLoaded && scene != kMainMenu)
+    eng::SceneManager::LoadScene(kMainMenu);
+  else
+    eng::Log::Info("Awake LevelLoaded : " + scene);
+  GlobalVariables::isFirstSceneLoaded = true;
+
+  if (eng::GameObject* canvas = eng::GameObject::Find("Canvas"))
+    menuManager = canvas->GetComponent<MenuManager>();
+}
+
+void Aplikacija::OnLevelWasLoaded(int /*buildIndex*/) {
+  eng::Log::Info("LevelLoaded : " + eng::SceneManager::GetActiveScene().name);
+}
+
+void Aplikacija::OpenScena(int ind) { eng::SceneManager::LoadScene(ind); }
+
+void Aplikacija::EnableBtnUndo(bool enabled) {
+  if (btnUndoPattern) btnUndoPattern->SetActive(enabled);
+  if (btnUndoSticker) btnUndoSticker->SetActive(enabled);
+}
+
+void Aplikacija::RateApp() { eng::Application::OpenURL(rateUrlGooglePlay); }
+
+void Aplikacija::Unload() { eng::Resources::UnloadUnusedAssets(); }
+
+void Aplikacija::RemapReferences(const eng::CloneMap& map) {
+  // Only the scene objects are remapped: a copied controller keeps pointing at the original
+  // scene's components, which is what a copy inside the same scene wants.
+  btnLanguageHolder = map.Map(btnLanguageHolder);
+  serpa = map.Map(serpa);
+  scrollColorAllHolder = map.Map(scrollColorAllHolder);
+  btnNextFromKuvanje = map.Map(btnNextFromKuvanje);
+  btnHomeFromKuvanje = map.Map(btnHomeFromKuvanje);
+  kuvanjeDecor = map.Map(kuvanjeDecor);
+  btnUndoPattern = map.Map(btnUndoPattern);
+  btnUndoSticker = map.Map(btnUndoSticker);
+}
