@@ -5,7 +5,12 @@
 
 namespace eng {
 
+enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
+
 struct Application {
+  // The platform the app runs on: the desktop here.
+  static RuntimePlatform platform();
+
   // Ends the frame loop after the current frame.
   static void Quit();
   static bool IsQuitRequested();

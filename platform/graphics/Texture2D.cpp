@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/graphics/FrameCapture.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 
 namespace eng {
@@ -63,6 +65,44 @@ void Texture2D::SetPixel32(int x, int y, Color32 c) {
   if (format_ == TextureFormat::RGB24) c.a = 255;
   pixels_[static_cast<size_t>(y) * width_ + x] = c;
   MarkRowsChanged(y, y);
+}
+
+void Texture2D::ReadPixels(Rect source, int destX, int destY) {
+  int x = static_cast<int>(source.x), y = static_cast<int>(source.y);
+  int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+  // Clip to the screen, then to this texture, keeping source and destination aligned.
+  int x0 = std::max({x, 0, x - destX}), y0 = std::max({y, 0, y - destY});
+  int x1 = std::min({x + w, Screen::width(), x + (width_ - destX)});
+  int y1 = std::min({y + h, Screen::height(), y + (height_ - destY)});
+  if (x0 != x || y0 != y || x1 != x + w || y1 != y + h)
+    Log::Error("ReadPixels: reading pixels out of bounds (" + std::to_string(x) + "," + std::to_string(y) + " " +
+               std::to_string(w) + "x" + std::to_string(h) + ")");
+  if (x1 <= x0 || y1 <= y0) return;
+  std::vector<Color32> block;
+  int bw = x1 - x0, bh = y1 - y0;
+  if (!FrameCapture::Get().Read(x0, y0, bw, bh, block) || block.size() != static_cast<size_t>(bw) * bh) {
+    Log::Error("ReadPixels: the frame could not be read");
+    return;
+  }
+  int dx = destX + (x0 - x), dy = destY + (y0 - y);
+  for (int j = 0; j < bh; ++j)
+    for (int i = 0; i < bw; ++i) {
+      Color32 c = block[static_cast<size_t>(j) * bw + i];
+      if (format_ == TextureFormat::RGB24) c.a = 255;
+      pixels_[static_cast<size_t>(dy + j) * width_ + dx + i] = c;
+    }
+  MarkRowsChanged(dy, dy + bh - 1);
+}
+
+void Texture2D::Reinitialize(int width, int height, TextureFormat format, bool mipChain) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  format_ = format;
+  mipChain_ = mipChain;
+  pixels_.assign(static_cast<size_t>(width_) * height_,
+                 format == TextureFormat::RGB24 ? Color32{0, 0, 0, 255} : Color32{0, 0, 0, 0});
+  rowsKnown_ = false;
+  ClearDirty();
 }
 
 void Texture2D::MarkRowsChanged(int firstRow, int lastRow) {

@@ -2,12 +2,14 @@
 // (index = y * width + x). Apply() only marks the texture for upload; a backend uploads it
 // (or the changed rows) before the next draw.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Object.h"
 #include "platform/math/Color.h"
+#include "platform/resources/Resources.h"
 
 namespace eng {
 
@@ -41,6 +43,23 @@ class Texture2D : public Object {
   Color32* data() { return pixels_.data(); }
   const Color32* data() const { return pixels_.data(); }
 
+  // Copies the block `source` of the frame being drawn (screen pixels, origin bottom left) into
+  // this texture with its lower-left corner at (destX, destY). Parts outside the screen or the
+  // texture are left out with a logged error. Call Apply after, as with any pixel change.
+  void ReadPixels(Rect source, int destX, int destY);
+
+  // New size and format; every pixel becomes the format's blank (transparent black, or opaque
+  // black for RGB24).
+  void Reinitialize(int width, int height, TextureFormat format, bool mipChain = false);
+  void Reinitialize(int width, int height) { Reinitialize(width, height, format_, mipChain_); }
+
+  // PNG bytes of the pixels (8 bits a channel; RGB for RGB24, RGBA otherwise). level is the
+  // zlib level 0..9, -1 for the engine's default (Png::kDefaultLevel).
+  std::vector<uint8_t> EncodeToPNG(int level = -1) const;
+  // Decodes PNG bytes into this texture, which takes the image's size and keeps its format.
+  // A corrupt, truncated or oversized image is logged and leaves the texture unchanged (false).
+  bool LoadImage(const std::vector<uint8_t>& png);
+
   // Marks the texture for upload. Rows changed since the last upload are tracked when known.
   void Apply();
   void MarkRowsChanged(int firstRow, int lastRow);
@@ -67,5 +86,14 @@ class Texture2D : public Object {
 };
 
 using TexturePtr = std::shared_ptr<Texture2D>;
+
+// Resources::Load<Texture2D>("Texture/Backgrounds/Meadow") reads resources/Texture/Backgrounds/Meadow.png;
+// the texture is named by the file's base name.
+template <> struct ResourceLoader<Texture2D> {
+  static constexpr const char* kind = "Texture2D";
+  static std::vector<std::string> extensions() { return {".png"}; }
+  static TexturePtr One(const std::string& file, const std::string& path);
+  static std::vector<TexturePtr> All(const std::string& file, const std::string& path);
+};
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include "platform/input/Input.h"
+#include "platform/scene3d/Camera.h"
 
 namespace eng {
 
@@ -9,5 +10,7 @@ bool HeadlessBackend::Init(const BackendConfig& config) {
   Screen::Set(config.width, config.height, 160.0f);
   return true;
 }
+
+void HeadlessBackend::Render() { NotifyCamerasRendered(); }
 
 }  // namespace eng

@@ -11,7 +11,7 @@ class HeadlessBackend : public Backend {
   void PollEvents() override {}
   bool QuitRequested() const override { return false; }
   float NextFrameTime() override { return step_; }
-  void Render() override {}
+  void Render() override;  // nothing is drawn; cameras still report they rendered
   void Present() override {}
   void Shutdown() override {}
   const char* Name() const override { return "headless"; }

@@ -8,6 +8,7 @@
 
 namespace eng {
 
+// Escape is also the back key: the window backend maps the system back key (Android) to it.
 enum class KeyCode { None = 0, Escape, Return, Space, Backspace, Tab, LeftArrow, RightArrow, UpArrow, DownArrow };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

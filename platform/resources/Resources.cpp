@@ -1,6 +1,8 @@
 // Resource lookup over the roots, and background text loads completed by the frame loop.
 #include "platform/resources/Resources.h"
 
+#include <map>
+
 #include "platform/engine/World.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
@@ -14,10 +16,30 @@
 
 namespace eng {
 namespace {
+std::map<std::string, Resources::CacheEntry>& Cache() {
+  static std::map<std::string, Resources::CacheEntry> cache;
+  return cache;
+}
 std::vector<std::string>& RootList() {
   static std::vector<std::string> roots{EGG_RESOURCE_DIR, EGG_SOURCE_RESOURCE_DIR};
   return roots;
 }
+// A sheet's sprites hold its texture, so dropping them can free the texture: repeat until
+// nothing more goes.
+void DropUnusedCached() {
+  for (bool dropped = true; dropped;) {
+    dropped = false;
+    for (auto it = Cache().begin(); it != Cache().end();) {
+      if (!it->second.inUse()) {
+        it = Cache().erase(it);
+        dropped = true;
+      } else {
+        ++it;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void Resources::SetRoots(std::vector<std::string> roots) { RootList() = std::move(roots); }
@@ -55,5 +77,23 @@ std::shared_ptr<TextRequest> Resources::LoadTextAsync(std::string_view path) {
   });
   return req;
 }
+
+Resources::CacheEntry* Resources::FindCached(const std::string& key) {
+  auto it = Cache().find(key);
+  return it == Cache().end() ? nullptr : &it->second;
+}
+
+void Resources::StoreCached(const std::string& key, CacheEntry entry) {
+  static const bool registered = [] {
+    AddUnloadHandler(DropUnusedCached);
+    return true;
+  }();
+  (void)registered;
+  Cache()[key] = std::move(entry);
+}
+
+void Resources::Post(std::function<void()> fn) { World::Get().Post(std::move(fn)); }
+
+void Resources::ClearCache() { Cache().clear(); }
 
 }  // namespace eng

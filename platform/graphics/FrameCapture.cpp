@@ -1,0 +1,49 @@
+// The active frame read-back and the headless blank frame.
+#include "platform/graphics/FrameCapture.h"
+
+#include "platform/log/Log.h"
+
+namespace eng {
+namespace {
+std::shared_ptr<FrameCapture>& Active() {
+  static std::shared_ptr<FrameCapture> active = std::make_shared<HeadlessFrameCapture>();
+  return active;
+}
+}  // namespace
+
+void FrameCapture::Set(std::shared_ptr<FrameCapture> capture) {
+  Active() = capture ? std::move(capture) : std::make_shared<HeadlessFrameCapture>();
+}
+
+FrameCapture& FrameCapture::Get() { return *Active(); }
+
+bool HeadlessFrameCapture::Read(int x, int y, int w, int h, std::vector<Color32>& out) {
+  if (w < 0 || h < 0) return false;
+  out.assign(static_cast<size_t>(w) * h, kBackground);
+  if (pixels_.empty()) return true;
+  for (int j = 0; j < h; ++j) {
+    int sy = y + j;
+    if (sy < 0 || sy >= height_) continue;
+    for (int i = 0; i < w; ++i) {
+      int sx = x + i;
+      if (sx < 0 || sx >= width_) continue;
+      out[static_cast<size_t>(j) * w + i] = pixels_[static_cast<size_t>(sy) * width_ + sx];
+    }
+  }
+  return true;
+}
+
+void HeadlessFrameCapture::SetFrame(int width, int height, std::vector<Color32> pixels) {
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) {
+    if (!pixels.empty()) Log::Error("HeadlessFrameCapture: the frame does not match its size");
+    width_ = height_ = 0;
+    pixels_.clear();
+    return;
+  }
+  width_ = width;
+  height_ = height;
+  pixels_ = std::move(pixels);
+  for (auto& p : pixels_) p.a = 255;
+}
+
+}  // namespace eng

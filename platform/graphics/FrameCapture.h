@@ -1,0 +1,38 @@
+// Read-back of the frame being drawn, for Texture2D::ReadPixels. Rows are counted from the
+// bottom of the screen; out holds w * h colours, row by row from the bottom, alpha 255.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/math/Color.h"
+
+namespace eng {
+
+class FrameCapture {
+ public:
+  virtual ~FrameCapture() = default;
+  // Reads the block (x, y, w, h) of the current frame; the block lies inside the screen.
+  // False when nothing could be read (out is then left as it was).
+  virtual bool Read(int x, int y, int w, int h, std::vector<Color32>& out) = 0;
+
+  // The active read-back; with none set, a headless one that gives the blank frame.
+  static void Set(std::shared_ptr<FrameCapture> capture);
+  static FrameCapture& Get();
+};
+
+// The no-window frame: the background grey everywhere, unless a test or a software renderer has
+// put a picture in it with SetFrame.
+class HeadlessFrameCapture : public FrameCapture {
+ public:
+  static constexpr Color32 kBackground{49, 77, 121, 255};
+
+  bool Read(int x, int y, int w, int h, std::vector<Color32>& out) override;
+  // A frame of width * height colours, rows from the bottom; an empty one returns to the blank.
+  void SetFrame(int width, int height, std::vector<Color32> pixels);
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<Color32> pixels_;
+};
+
+}  // namespace eng

@@ -1,0 +1,77 @@
+// Camera matrices, screen rays, the main camera and the after-render notification.
+#include "platform/scene3d/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
+
+namespace eng {
+
+float Camera::pixelWidth() const { return std::max(1.0f, rect.width * static_cast<float>(Screen::width())); }
+float Camera::pixelHeight() const { return std::max(1.0f, rect.height * static_cast<float>(Screen::height())); }
+float Camera::aspect() const { return pixelWidth() / pixelHeight(); }
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+  return Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::one()).inverse();
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+  if (orthographic) {
+    float h = orthographicSize, w = orthographicSize * aspect();
+    return Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+  }
+  return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+}
+
+Ray Camera::ScreenPointToRay(Vector3 p) const {
+  const float nx = 2.0f * (p.x - rect.x * Screen::width()) / pixelWidth() - 1.0f;
+  const float ny = 2.0f * (p.y - rect.y * Screen::height()) / pixelHeight() - 1.0f;
+  Vector3 origin, dir;
+  if (orthographic) {
+    origin = {nx * orthographicSize * aspect(), ny * orthographicSize, -nearClipPlane};
+    dir = {0, 0, -1};
+  } else {
+    const float tanHalf = std::tan(fieldOfView * kDeg2Rad * 0.5f);
+    dir = Vector3{nx * tanHalf * aspect(), ny * tanHalf, -1.0f};
+    origin = dir * nearClipPlane;
+  }
+  const Quaternion r = transform().rotation();
+  return Ray(transform().position() + r * origin, r * dir);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  const Vector3 view = worldToCameraMatrix().MultiplyPoint(world);
+  const Vector4 clip = projectionMatrix().Multiply(Vector4{view.x, view.y, view.z, 1});
+  const float w = std::fabs(clip.w) > 1e-12f ? clip.w : 1e-12f;
+  return {rect.x * Screen::width() + (clip.x / w + 1) * 0.5f * pixelWidth(),
+          rect.y * Screen::height() + (clip.y / w + 1) * 0.5f * pixelHeight(), -view.z};
+}
+
+Camera* Camera::main() {
+  for (Camera* c : GameObject::FindObjectsOfType<Camera>())
+    if (c->gameObject()->tag == "MainCamera") return c;
+  return nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+  std::vector<Camera*> cams = GameObject::FindObjectsOfType<Camera>();
+  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  return cams;
+}
+
+void NotifyCamerasRendered() {
+  // Handles, not pointers: an OnPostRender may destroy components or switch cameras off.
+  std::vector<Ref<Camera>> cams;
+  for (Camera* c : Camera::allCameras()) cams.emplace_back(c);
+  for (auto& cam : cams) {
+    if (!cam || !cam->isActiveAndEnabled()) continue;
+    std::vector<Ref<Component>> parts;
+    for (auto& comp : cam->gameObject()->components()) parts.emplace_back(comp.get());
+    for (auto& comp : parts)
+      if (comp && comp->isActiveAndEnabled()) comp->OnPostRender();
+  }
+}
+
+}  // namespace eng
