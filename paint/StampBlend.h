@@ -78,6 +78,7 @@ inline uint32_t Rgb(eng::Color32 c) { return c.packed() & 0x00FFFFFFu; }
 // Returns true when at least one pixel was written. Dirty may be null (no once-only guard).
 template <class Dirty>
 bool StampBlend(const StampRequest& req, const StampContext& ctx, Dirty* dirty) {
+  if (ctx.dimenzije.x <= 0 || ctx.dimenzije.y <= 0) return false;  // nothing loaded to bound the stamp
   using eng::Color32;
   using stampdetail::Lerp;
   if (!req.tempArrayFarbe || !req.arrayBrush) return false;

@@ -1,0 +1,67 @@
+// Farbanje's construction, start-up (live textures from the start textures, the brush) and the
+// stencil lookup it paints through.
+#include "paint/Farbanje.h"
+
+#include "paint/StencilController.h"
+
+Farbanje::Farbanje() {
+  Expose("FarbamoCeloJaje", &Farbanje::FarbamoCeloJaje);
+  Expose("FarbamoCeoStencil", &Farbanje::FarbamoCeoStencil);
+  Expose("FarbamoCeoStencilSticker", &Farbanje::FarbamoCeoStencilSticker);
+  Expose("SelectHorizontalSegment", &Farbanje::SelectHorizontalSegment);
+  Expose("Undo", &Farbanje::Undo);
+  Expose("RefrefsBrushColor", &Farbanje::RefrefsBrushColor);
+  Expose("PositionStencilChange", &Farbanje::PositionStencilChange);
+  Expose("ResetTeksturaCetkice", &Farbanje::ResetTeksturaCetkice);
+  Expose("UcitajCetkicu", &Farbanje::UcitajCetkicu);
+}
+
+eng::AnimationCurve Farbanje::DefaultFalloff() {
+  return eng::AnimationCurve({{0.0f, 1.0f, 0, 0}, {0.5f, 0.8f, 0, 0}, {1.0f, 0.0f, 0, 0}});
+}
+
+void Farbanje::Start() {
+  if (!teksturaFarbeStart || !teksturaSljokiceStart) {
+    eng::Log::Error("Farbanje: the start textures are missing; nothing to paint on");
+    return;
+  }
+  const int w = teksturaFarbeStart->width(), h = teksturaFarbeStart->height();
+  // Both live textures take the colour start texture's size.
+  teksturaFarbe = std::make_shared<eng::Texture2D>(w, h, eng::TextureFormat::RGBA32, false);
+  teksturaSljokice = std::make_shared<eng::Texture2D>(w, h, eng::TextureFormat::RGBA32, false);
+  dicPixelDirty.emplace();
+  arrayFarbe = PixelArray();
+  arrayCetkice = PixelArray();
+  arrayFarbeMaskaSljokice = PixelArray();
+  arrayFarbe_UNDO = PixelArray();
+  arrayFarbeMaskaSljokice_UNDO = PixelArray();
+  UcitajTexturu();
+  poludimenzija = 20;
+  if (testSprite) SetTeksturaCetkicu(poludimenzija, testSprite);
+  SetCetkicu(arrayCetkice, poludimenzija, bojaCetkice, parametarskaCetkica);
+}
+
+void Farbanje::UcitajTexturu() {
+  arrayFarbe.SetArray(teksturaFarbeStart->width(), std::make_shared<PixelVector>(teksturaFarbeStart->GetPixels32()));
+  UpdateBaseTexture(false);
+  arrayFarbeMaskaSljokice.SetArray(teksturaSljokiceStart->width(),
+                                   std::make_shared<PixelVector>(teksturaSljokiceStart->GetPixels32()));
+  UpdateSljokiceTexture(false);
+  dimenzijeFarbe = MyPoint(teksturaFarbe->width(), teksturaFarbe->height());
+}
+
+StampContext Farbanje::Context(StencilLookup& lookup) const {
+  StampContext ctx;
+  ctx.dimenzije = dimenzijeFarbe;
+  ctx.scaleTex = scaleTex;
+  ctx.isGlitter = isGlitter;
+  if (stencil) {
+    lookup = stencil->Lookup();
+    ctx.stencil = &lookup;
+  }
+  return ctx;
+}
+
+eng::Color32 Farbanje::GlitterColor() const {
+  return isGlitter ? eng::Color32{255, 255, 255, 255} : eng::Color32{0, 0, 0, 0};
+}

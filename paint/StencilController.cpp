@@ -1,0 +1,32 @@
+// StencilController's creation and the lookup through which the brush reads the stencil picture.
+#include "paint/StencilController.h"
+
+#include "paint/Farbanje.h"
+
+void StencilController::Awake() {
+  arrayFarbe = PixelArray();
+  if (eng::GameObject* go = eng::GameObject::Find("Farbanje")) farbanje = go->GetComponent<Farbanje>();
+  if (farbanje) farbanje->stencil = this;
+  else eng::Log::Error("StencilController: no painting engine on \"Farbanje\"");
+  if (emptyTex)
+    tex = std::make_shared<eng::Texture2D>(emptyTex->width(), emptyTex->height(), eng::TextureFormat::RGBA32, false);
+}
+
+void StencilController::Start() {
+  offSet = LiveOffset();
+  arrayCetkice = PixelArray();
+}
+
+eng::Vector2 StencilController::LiveOffset() const { return offSet; }
+
+StencilLookup StencilController::Lookup() const {
+  StencilLookup l;
+  l.picture = &arrayFarbe;
+  l.width = emptyTex ? emptyTex->width() : 0;
+  const eng::Vector2 o = LiveOffset();
+  l.shiftX = static_cast<int>(o.x * static_cast<float>(l.width));
+  l.shiftY = static_cast<int>(o.y * static_cast<float>(l.width));
+  return l;
+}
+
+eng::Color32 StencilController::GetColorStencil(int x, int y) const { return Lookup().Get(x, y); }
