@@ -1,0 +1,104 @@
+// Turns the walk over the canvases into draw commands; also the screen box of one object.
+#include "platform/ui/DrawList.h"
+
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UITree.h"
+
+namespace eng {
+
+namespace {
+
+// Shrinks the local rectangle to the sprite's aspect, centred on the pivot's share.
+Rect FitAspect(const Rect& r, const Sprite& s, Vector2 pivot) {
+  if (s.rect.width <= 0 || s.rect.height <= 0 || r.width <= 0 || r.height <= 0) return r;
+  float spriteAspect = s.rect.width / s.rect.height;
+  Rect out = r;
+  if (r.width / r.height > spriteAspect) {
+    out.width = r.height * spriteAspect;
+    out.x = r.x + (r.width - out.width) * pivot.x;
+  } else {
+    out.height = r.width / spriteAspect;
+    out.y = r.y + (r.height - out.height) * pivot.y;
+  }
+  return out;
+}
+
+std::array<Vector2, 4> CornersOf(const Matrix4x4& m, const Rect& r) {
+  Vector3 p[4] = {{r.x, r.y, 0}, {r.x, r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.y, 0}};
+  std::array<Vector2, 4> out;
+  for (int i = 0; i < 4; ++i) {
+    Vector3 w = m.MultiplyPoint(p[i]);
+    out[i] = {w.x, w.y};
+  }
+  return out;
+}
+
+}  // namespace
+
+namespace ui {
+
+DrawList BuildDrawList() {
+  LayoutIfDirty();
+  DrawList list;
+  VisitElements([&](const UIElement& e) {
+    if (e.maskGraphicHidden || e.group.alpha <= 0) return;
+    DrawCommand cmd;
+    cmd.object = e.graphic->gameObject();
+    cmd.canvas = e.canvas;
+    cmd.cameraCanvas = e.canvas->renderMode == RenderMode::ScreenSpaceCamera;
+    cmd.corners = e.corners;
+    cmd.rect = e.box;
+    cmd.color = e.graphic->drawColor();
+    cmd.color.a *= e.group.alpha;
+    cmd.clip = e.clip;
+    cmd.clipped = e.clipped;
+    if (cmd.color.a <= 0) return;
+    if (auto* img = dynamic_cast<Image*>(e.graphic)) {
+      cmd.kind = DrawCommand::Kind::Image;
+      cmd.sprite = img->sprite;
+      cmd.sliced = img->type == ImageType::Sliced;
+      if (img->preserveAspect && img->sprite) {
+        Rect fitted = FitAspect(e.local, *img->sprite, img->rectTransform() ? img->rectTransform()->pivot : Vector2{0.5f, 0.5f});
+        cmd.corners = CornersOf(e.world, fitted);
+      }
+    } else if (auto* txt = dynamic_cast<Text*>(e.graphic)) {
+      if (txt->text.empty()) return;
+      cmd.kind = DrawCommand::Kind::Text;
+      cmd.text = txt->text;
+      cmd.font = txt->font;
+      cmd.fontName = txt->fontName;
+      // Pixels per local unit along the element's up axis.
+      float sy = std::sqrt(e.world.at(0, 1) * e.world.at(0, 1) + e.world.at(1, 1) * e.world.at(1, 1));
+      cmd.fontSize = static_cast<float>(txt->fontSize) * sy;
+      cmd.alignment = txt->alignment;
+      cmd.richText = txt->supportRichText;
+      cmd.lineSpacing = txt->lineSpacing;
+    } else {
+      return;
+    }
+    list.commands.push_back(std::move(cmd));
+  });
+  return list;
+}
+
+ScreenRectInfo FindScreenRect(const GameObject* go) {
+  ScreenRectInfo info;
+  if (!go || !go->IsAlive()) return info;
+  auto* rt = go->GetComponent<RectTransform>();
+  if (!rt) return info;
+  LayoutIfDirty();
+  info.rect = rt->screenRect();
+  Canvas* canvas = go->GetComponentInParent<Canvas>();
+  info.shown = go->activeInHierarchy() && canvas && canvas->isActiveAndEnabled() &&
+               EffectiveGroupState(go).alpha > 0;
+  return info;
+}
+
+}  // namespace ui
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+// Controls that take presses: Selectable (interactable switch, pressed and disabled tints) and
+// Button (a click event raised by a tap or by code).
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UIEvent.h"
+
+namespace eng {
+
+struct ColorBlock {
+  Color normalColor = Color::white();
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+};
+
+class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
+ public:
+  bool interactable = true;
+  // The graphic that shows the state (default: the Graphic on the same object).
+  Ref<Graphic> targetGraphic;
+  ColorBlock colors;
+
+  // Its own switch and every canvas group above it.
+  bool IsInteractable() const;
+  bool isPressed() const { return pressed_; }
+
+  void OnPointerDown(PointerEventData& e) override;
+  void OnPointerUp(PointerEventData& e) override;
+  void Awake() override;
+  void Update() override { UpdateTint(); }
+  void OnDisable() override;
+  void RemapReferences(const CloneMap& map) override;
+
+ protected:
+  void UpdateTint();
+  bool pressed_ = false;
+};
+
+class Button : public ComponentBase<Button, Selectable>, public IPointerClickHandler {
+ public:
+  UIEvent<> onClick;
+  void OnPointerClick(PointerEventData& e) override;
+  void RemapReferences(const CloneMap& map) override;
+};
+
+}  // namespace eng
