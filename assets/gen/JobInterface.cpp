@@ -1,0 +1,4 @@
+#include "Jobs.h"
+namespace art {
+void JobInterface(const JobContext&) {}
+}  // namespace art

@@ -1,0 +1,4 @@
+#include "Jobs.h"
+namespace art {
+void JobLanguages(const JobContext&) {}
+}  // namespace art

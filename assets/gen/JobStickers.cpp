@@ -1,0 +1,4 @@
+#include "Jobs.h"
+namespace art {
+void JobStickers(const JobContext&) {}
+}  // namespace art
