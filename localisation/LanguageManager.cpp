@@ -191,7 +191,11 @@ LanguageManager::LanguageManager() {
   Expose("setChangeLanguageSceneMenu", &LanguageManager::setChangeLanguageSceneMenu);
 }
 
-void LanguageManager::Awake() { SetPopUpTexts(BuiltInPopUpTexts()); }
+void LanguageManager::Awake() {
+  SetPopUpTexts(BuiltInPopUpTexts());
+  if (!fallBackFont) fallBackFont = eng::Font::Get(kFallBackFontFamily);
+  if (!koreanFont) koreanFont = eng::Font::Get(kKoreanFontFamily);
+}
 
 void LanguageManager::Start() { StartUp(); }
 

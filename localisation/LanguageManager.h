@@ -37,6 +37,7 @@ class LanguageManager : public eng::ComponentBase<LanguageManager> {
   static std::array<DataPopUpText, 3> BuiltInPopUpTexts();
 
   // ---- set in the scene ----
+  // Unset when the manager is created: the shipped families are taken then.
   LanguageFont fallBackFont;  // wide script coverage, for the codes in badLanguages
   LanguageFont koreanFont;    // for the codes in badLanguages2
   std::vector<eng::Ref<eng::GameObject>> arrAllMeniWithLanguage;  // objects carrying a LanguageBase

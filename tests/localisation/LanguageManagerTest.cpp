@@ -47,8 +47,6 @@ std::vector<Field> PopUpFields() {
 
 std::string Text(const std::string& code, int position) { return code + "-" + std::to_string(position); }
 
-// A font handle that is only compared, never drawn with.
-LanguageFont FakeFont(int& tag) { return LanguageFont(std::shared_ptr<int>(), reinterpret_cast<eng::Font*>(&tag)); }
 
 class LanguageManagerTest : public LanguageTest {};
 
@@ -243,11 +241,11 @@ TEST_F(LanguageManagerTest, MissingArabicFileShapesNothing) {
 }
 
 TEST_F(LanguageManagerTest, FontFollowsTheLanguage) {
-  int fallbackTag = 0, koreanTag = 0, ownTag = 0;
   auto* manager = MakeManager();
-  manager->fallBackFont = FakeFont(fallbackTag);
-  manager->koreanFont = FakeFont(koreanTag);
-  LanguageFont own = FakeFont(ownTag);
+  ASSERT_TRUE(manager->fallBackFont && manager->koreanFont);
+  EXPECT_EQ(manager->fallBackFont->family(), "DejaVu Sans");
+  EXPECT_EQ(manager->koreanFont->family(), "Noto Sans CJK KR");
+  LanguageFont own = eng::Font::Get("Noto Sans");
   struct Case {
     const char* code;
     const LanguageFont* expected;
