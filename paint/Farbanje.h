@@ -124,6 +124,8 @@ class Farbanje : public eng::ComponentBase<Farbanje> {
   StampContext Context(StencilLookup& lookup) const;
   void Upload(PixelArray& buffer, eng::Texture2D& texture, UploadState& state);
   eng::Color32 GlitterColor() const;
+  Egg* FindEgg();
 
   UploadState uploadFarbe_, uploadSljokice_;
+  eng::Ref<Egg> egg_;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Aplikacija.h"
+#include "paint/Egg.h"
 #include "paint/Farbanje.h"
 #include "paint/PaintHost.h"
 #include "paint/StencilController.h"
@@ -113,6 +114,7 @@ void Farbanje::UpdateBaseTexture(bool isMoveFinished) {
     if (Aplikacija* app = Aplikacija::Instance()) app->EnableBtnUndo(true);
   }
   Upload(arrayFarbe, *teksturaFarbe, uploadFarbe_);
+  if (Egg* egg = FindEgg()) egg->SetTexMain(teksturaFarbe);
 }
 
 void Farbanje::UpdateSljokiceTexture(bool isMoveFinished) {
@@ -123,6 +125,7 @@ void Farbanje::UpdateSljokiceTexture(bool isMoveFinished) {
     if (Aplikacija* app = Aplikacija::Instance()) app->EnableBtnUndo(true);
   }
   Upload(arrayFarbeMaskaSljokice, *teksturaSljokice, uploadSljokice_);
+  if (Egg* egg = FindEgg()) egg->SetTexMaskaSljokice(teksturaSljokice);
 }
 
 void Farbanje::Undo() {
@@ -131,11 +134,19 @@ void Farbanje::Undo() {
   if (arrayFarbe_UNDO.GetArray() && teksturaFarbe) {
     arrayFarbe.SetArray(teksturaFarbe->width(), std::make_shared<PixelVector>(*arrayFarbe_UNDO.GetArray()));
     Upload(arrayFarbe, *teksturaFarbe, uploadFarbe_);
-    }
+    if (Egg* egg = FindEgg()) egg->SetTexMain(teksturaFarbe);
+  }
   if (arrayFarbeMaskaSljokice_UNDO.GetArray() && teksturaSljokice) {
     arrayFarbeMaskaSljokice.SetArray(teksturaSljokice->width(),
                                      std::make_shared<PixelVector>(*arrayFarbeMaskaSljokice_UNDO.GetArray()));
     Upload(arrayFarbeMaskaSljokice, *teksturaSljokice, uploadSljokice_);
-    }
+    if (Egg* egg = FindEgg()) egg->SetTexMaskaSljokice(teksturaSljokice);
+  }
   if (Aplikacija* app = Aplikacija::Instance()) app->EnableBtnUndo(false);
+}
+
+// The decorating scene's one egg, looked up again when it has gone.
+Egg* Farbanje::FindEgg() {
+  if (!egg_) egg_ = eng::GameObject::FindObjectOfType<Egg>();
+  return egg_.get();
 }

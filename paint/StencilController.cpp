@@ -2,9 +2,17 @@
 #include "paint/StencilController.h"
 
 #include "paint/Farbanje.h"
+#include "platform/scene3d/MeshRenderer.h"
 
 void StencilController::Awake() {
   arrayFarbe = PixelArray();
+  eng::GameObject* child = gameObject()->FindChild("Egg");
+  if (eng::MeshRenderer* r = child ? child->GetComponent<eng::MeshRenderer>() : nullptr) {
+    r->material();
+    eggMaterial = r->sharedMaterial;
+  } else {
+    eng::Log::Error("StencilController: no child \"Egg\" with a mesh renderer");
+  }
   if (eng::GameObject* go = eng::GameObject::Find("Farbanje")) farbanje = go->GetComponent<Farbanje>();
   if (farbanje) farbanje->stencil = this;
   else eng::Log::Error("StencilController: no painting engine on \"Farbanje\"");
@@ -17,7 +25,10 @@ void StencilController::Start() {
   arrayCetkice = PixelArray();
 }
 
-eng::Vector2 StencilController::LiveOffset() const { return offSet; }
+// The material's offset is what the stencil surface draws with, so it is what gates the paint.
+eng::Vector2 StencilController::LiveOffset() const {
+  return eggMaterial ? eggMaterial->GetTextureOffset("_MainTex") : offSet;
+}
 
 StencilLookup StencilController::Lookup() const {
   StencilLookup l;

@@ -9,6 +9,7 @@
 #include "platform/graphics/Texture2D.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
+#include "platform/scene3d/Material.h"
 
 namespace eng {
 class Slider;
@@ -21,6 +22,7 @@ class StencilController : public eng::ComponentBase<StencilController> {
 
   // ---- fields, in their declared order ----
   eng::Ref<Farbanje> farbanje;       // found on "Farbanje" when created
+  eng::MaterialPtr eggMaterial;      // the child "Egg"'s own material; "_MainTex" shows tex, shifted
   eng::TexturePtr emptyTex;          // scene-supplied base picture, square, the egg texture's size
   int sizeBrush = 0;                 // half-size of the current pattern or sticker as a brush
   eng::Color32 bojaCetkice{};        // only takes part in the blend's skip test

@@ -4,9 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "core/Aplikacija.h"
+#include "core/GlobalVariables.h"
+#include "paint/Egg.h"
 #include "paint/Farbanje.h"
 #include "paint/StencilController.h"
 #include "platform/engine/Engine.h"
+#include "platform/scene3d/MeshRenderer.h"
 
 namespace painttest {
 
@@ -27,6 +31,10 @@ inline eng::TexturePtr SolidTexture(int size, Color32 c) {
 struct PaintRig {
   Farbanje* farbanje = nullptr;
   StencilController* stencil = nullptr;
+  Egg* egg = nullptr;
+  Aplikacija* app = nullptr;
+  eng::GameObject* undoPattern = nullptr;
+  eng::GameObject* undoSticker = nullptr;
   int size = 0;
 
   // Builds the objects as a scene would and runs the first frame (start-ups).
@@ -41,8 +49,25 @@ struct PaintRig {
     farbanje->teksturaFarbeStart = SolidTexture(texSize, kBase);
     farbanje->teksturaSljokiceStart = SolidTexture(texSize, kClear);
     farbanje->bojaCetkice = kRed;
-    stencil = eng::GameObject::Create("Stencil")->AddComponent<StencilController>();
+    eng::GameObject* st = eng::GameObject::Create("Stencil");
+    eng::GameObject::Create("Egg", st)->AddComponent<eng::MeshRenderer>()->sharedMaterial =
+        std::make_shared<eng::Material>();
+    stencil = st->AddComponent<StencilController>();
     stencil->emptyTex = SolidTexture(texSize, stencilPixel);
+    // the egg: a tilting parent, the egg object, its child "Egg" with the material
+    eng::GameObject* tilt = eng::GameObject::Create("EggParent");
+    eng::GameObject* eggObj = eng::GameObject::Create("EggObject", tilt);
+    eng::GameObject::Create("Egg", eggObj)->AddComponent<eng::MeshRenderer>()->sharedMaterial =
+        std::make_shared<eng::Material>();
+    egg = eggObj->AddComponent<Egg>();
+    GlobalVariables::isFirstSceneLoaded = true;
+    app = eng::GameObject::Create("App")->AddComponent<Aplikacija>();
+    undoPattern = eng::GameObject::Create("UndoPattern");
+    undoSticker = eng::GameObject::Create("UndoSticker");
+    undoPattern->SetActive(false);
+    undoSticker->SetActive(false);
+    app->btnUndoPattern = undoPattern;
+    app->btnUndoSticker = undoSticker;
     world.EndBuild();
     world.Frame(1.0f / 60);
     SetStencilPicture(stencilPixel);
@@ -50,6 +75,8 @@ struct PaintRig {
   void SetStencilPicture(Color32 c) {
     stencil->arrayFarbe.SetArray(size, std::make_shared<PixelVector>(static_cast<size_t>(size) * size, c));
   }
+  bool UndoShown() const { return undoPattern->activeSelf() && undoSticker->activeSelf(); }
+  bool UndoHidden() const { return !undoPattern->activeSelf() && !undoSticker->activeSelf(); }
   Color32 Pixel(int x, int y) const { return farbanje->arrayFarbe.GetColor(x, y); }
   Color32 Glitter(int x, int y) const { return farbanje->arrayFarbeMaskaSljokice.GetColor(x, y); }
   Color32 Shown(int x, int y) const { return farbanje->teksturaFarbe->GetPixel32(x, y); }
