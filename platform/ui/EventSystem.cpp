@@ -127,11 +127,11 @@ void EventSystem::Move(Vector2 pos) {
     float t = data_.useDragThreshold ? static_cast<float>(std::max(0, pixelDragThreshold)) : 0.0f;
     if (Vector2::Distance(pos, data_.pressPosition) < t || (t == 0 && data_.delta == Vector2{})) return;
     data_.dragging = true;
+    data_.eligibleForClick = false;  // a drag is never also a click
     ui::Execute<IBeginDragHandler>(drag_.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
     // A drag taken by another object than the press ends the press: no click follows.
     if (press_.get() != drag_.get()) {
       if (press_) ui::Execute<IPointerUpHandler>(press_.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
-      data_.eligibleForClick = false;
       press_.reset();
       rawPress_.reset();
       Refresh();
