@@ -19,7 +19,13 @@ class CountingBinder : public eng::ComponentBase<CountingBinder, LanguageBase> {
   }
   int changes = 0;
   std::string seenLoad;
+
+ protected:
+  void SetList() override { Inicijalizacija(); }
 };
+
+// The text a NumberedTexts file holds at a position.
+inline std::string Text(const std::string& code, int position) { return code + "-" + std::to_string(position); }
 
 class LanguageTest : public EngineTest {
  protected:

@@ -45,8 +45,6 @@ std::vector<Field> PopUpFields() {
           {32, &p[2].naslov}, {33, &p[2].pitanje}, {28, &p[2].buttonYes}, {29, &p[2].buttonNo}};
 }
 
-std::string Text(const std::string& code, int position) { return code + "-" + std::to_string(position); }
-
 
 class LanguageManagerTest : public LanguageTest {};
 

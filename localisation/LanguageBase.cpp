@@ -1,0 +1,28 @@
+// The binders' shared steps: records made once, fonts applied per language, texts written.
+#include "localisation/LanguageBase.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/log/Log.h"
+
+void LanguageBase::Inicijalizacija() {
+  if (!listTextStructura) listTextStructura.emplace();
+}
+
+void LanguageBase::SetFont() {
+  if (!listTextStructura) SetList();
+  for (TextSturuktua& record : *listTextStructura) record.SetFont();
+}
+
+void LanguageBase::Write(const eng::Ref<eng::Text>& element, const std::string& text, const char* fieldName) const {
+  if (!element) {
+    eng::Log::Error(std::string("Text element '") + fieldName + "' of the language binder on " +
+                    (gameObject() ? gameObject()->Path() : std::string("?")) + " is not set");
+    return;
+  }
+  element->text = text;
+}
+
+void LanguageBase::RemapReferences(const eng::CloneMap& map) {
+  if (!listTextStructura) return;
+  for (TextSturuktua& record : *listTextStructura) record.textGUI = map.Map(record.textGUI);
+}

@@ -1,0 +1,62 @@
+// The text binders of the app's screens: which element of each panel shows which text.
+#pragma once
+#include "localisation/LanguageBase.h"
+#include "platform/engine/GameObject.h"
+
+// The gallery screen: its exit button, and the gallery list whose entries follow one step later.
+class Language_Load : public eng::ComponentBase<Language_Load, LanguageBase> {
+ public:
+  eng::Ref<eng::Text> exit;
+  eng::Ref<eng::GameObject> scroll;  // carries the gallery's scrolling list
+  void OnLanguageChange() override;
+  void RemapReferences(const eng::CloneMap& map) override;
+
+ protected:
+  void SetList() override;
+};
+
+class Language_MainMenu : public eng::ComponentBase<Language_MainMenu, LanguageBase> {
+ public:
+  eng::Ref<eng::Text> load;
+  void OnLanguageChange() override;
+  void RemapReferences(const eng::CloneMap& map) override;
+
+ protected:
+  void SetList() override;
+};
+
+// The panel with the Share and Save buttons.
+class Language_MainShare : public eng::ComponentBase<Language_MainShare, LanguageBase> {
+ public:
+  eng::Ref<eng::Text> share, save;
+  void OnLanguageChange() override;
+  void RemapReferences(const eng::CloneMap& map) override;
+
+ protected:
+  void SetList() override;
+};
+
+class Language_Options : public eng::ComponentBase<Language_Options, LanguageBase> {
+ public:
+  eng::Ref<eng::Text> languages, rate;
+  void OnLanguageChange() override;
+  void RemapReferences(const eng::CloneMap& map) override;
+
+ protected:
+  void SetList() override;
+};
+
+// The share pop-up.
+class Language_PopUpShare : public eng::ComponentBase<Language_PopUpShare, LanguageBase> {
+ public:
+  eng::Ref<eng::Text> btnShare;
+  void OnLanguageChange() override;
+  void RemapReferences(const eng::CloneMap& map) override;
+
+ protected:
+  void SetList() override;
+};
+
+// Asks the scrolling list on the object to pass the language change to its items after this
+// frame's updates. False (logged) when the object carries no list.
+bool RequestListLanguageRefresh(eng::GameObject* listObject);
