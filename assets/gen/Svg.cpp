@@ -45,13 +45,17 @@ Image RenderSvgText(const std::string& svg, int w, int h) {
   return c.ToImage();
 }
 
-Image RenderSvgFile(const std::string& path, int w, int h) {
+std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open " + path);
   std::stringstream ss;
   ss << in.rdbuf();
+  return ss.str();
+}
+
+Image RenderSvgFile(const std::string& path, int w, int h) {
   Canvas c(w, h);
-  RsvgHandle* handle = Parse(ss.str(), path);
+  RsvgHandle* handle = Parse(ReadFile(path), path);
   DrawHandle(handle, c.cr(), 0, 0, w, h, path);
   g_object_unref(handle);
   return c.ToImage();

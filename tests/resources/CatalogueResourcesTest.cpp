@@ -52,13 +52,12 @@ TEST_F(CatalogueResources, EveryPictureEntryHasItsSpritesInItsSheet) {
   };
   const Kind kinds[] = {
       {"Pattern", "Pattern", 8, 128, true, 20},
-      {"Sticker", "Sticker", 8, 128, false, 0},
+      {"Sticker", "Sticker", 8, 128, false, 20},
       {"Emoticon", "Emoticon", 9, 256, false, 17},
   };
   for (const Kind& k : kinds) {
     SCOPED_TRACE(k.category);
     pugi::xml_node cat = Category(doc, k.category);
-    if (!cat && k.atLeast == 0) continue;
     ASSERT_TRUE(cat) << "no category " << k.category;
     std::set<std::string> ids;
     for (pugi::xml_node e : cat.children(k.entry)) {
