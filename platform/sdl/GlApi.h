@@ -6,3 +6,11 @@
 #endif
 #include <GL/gl.h>
 #include <GL/glext.h>
+
+namespace eng {
+// Which GL context GPU objects belong to. The renderer starts a new serial for each context and
+// clears it when the context goes, so handles that outlive their context are neither used nor
+// deleted in another one.
+int& LiveGlContextSerial();
+int NewGlContextSerial();
+}  // namespace eng

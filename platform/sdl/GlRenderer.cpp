@@ -1,33 +1,345 @@
-// The frame: clear, cameras by depth, interface, then OnPostRender on each camera's components.
+// The GL frame. Uniforms are looked up by name each draw: the programs are few and the draws a
+// handful, so a cache would buy nothing measurable.
 #include "platform/sdl/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/graphics/Texture2D.h"
+#include "platform/log/Log.h"
+#include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/GlApi.h"
+#include "platform/sdl/GlShader.h"
+#include "platform/sdl/GlShaders.h"
+#include "platform/sdl/GlyphAtlas.h"
+#include "platform/sdl/TextLayout.h"
 
 namespace eng {
+namespace {
+GLint U(GLuint prog, const char* name) { return glGetUniformLocation(prog, name); }
+
+void SetMatrix(GLuint prog, const char* name, const Matrix4x4& m) {
+  glUniformMatrix4fv(U(prog, name), 1, GL_FALSE, m.m);
+}
+
+// The inverse transpose of the model's upper 3x3, so normals stay perpendicular under scale.
+void SetNormalMatrix(GLuint prog, const Matrix4x4& model) {
+  Matrix4x4 inv = model.inverse();
+  float n[9];
+  for (int c = 0; c < 3; ++c)
+    for (int r = 0; r < 3; ++r) n[c * 3 + r] = inv.at(c, r);
+  glUniformMatrix3fv(U(prog, "uNormalMat"), 1, GL_FALSE, n);
+}
+
+float ViewDepth(const MeshItem& it, const Matrix4x4& view) {
+  Vector3 c = (it.mesh.boundsMin + it.mesh.boundsMax) * 0.5f;
+  return view.MultiplyPoint(it.model.MultiplyPoint(c)).z;  // more negative is farther
+}
+}  // namespace
 
 GlRenderer::GlRenderer(bool gles) : gles_(gles) {
-  glGenVertexArrays(1, &vao_);
-  ok_ = vao_ != 0 && glGetError() == GL_NO_ERROR;
+  NewGlContextSerial();
+  standard_ = CompileProgram("standard", shaders::kMeshVertex, shaders::kStandardFragment, gles_);
+  egg_ = CompileProgram("egg", shaders::kMeshVertex, shaders::kEggFragment, gles_);
+  water_ = CompileProgram("water", shaders::kMeshVertex, shaders::kWaterFragment, gles_);
+  ui_ = CompileProgram("interface", shaders::kUiVertex, shaders::kUiFragment, gles_);
+  glGenVertexArrays(1, &uiVao_);
+  glGenBuffers(1, &uiVbo_);
+  glBindVertexArray(uiVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+  const GLsizei stride = sizeof(UiVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+  glBindVertexArray(0);
+
+  const unsigned char whitePx[4] = {255, 255, 255, 255};
+  glGenTextures(1, &white_);
+  glBindTexture(GL_TEXTURE_2D, white_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whitePx);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+  fonts_ = std::make_unique<FontLibrary>();
+  atlas_ = std::make_unique<GlyphAtlas>();
+  layout_ = std::make_unique<TextLayout>(*fonts_, *atlas_);
+  glGenTextures(1, &atlasTex_);
+  glBindTexture(GL_TEXTURE_2D, atlasTex_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_->size(), atlas_->size(), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  ok_ = standard_ && egg_ && water_ && ui_ && uiVao_ && glGetError() == GL_NO_ERROR;
 }
 
 GlRenderer::~GlRenderer() {
-  if (vao_) glDeleteVertexArrays(1, &vao_);
+  for (GLuint p : {standard_, egg_, water_, ui_})
+    if (p) glDeleteProgram(p);
+  if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
+  if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
+  if (atlasTex_) glDeleteTextures(1, &atlasTex_);
+  if (white_) glDeleteTextures(1, &white_);
+  LiveGlContextSerial() = 0;
 }
 
-void GlRenderer::RenderFrame(int width, int height) {
+void GlRenderer::BeginFrame(int width, int height, Color clear, float time) {
   width_ = width;
   height_ = height;
+  time_ = time;
+  ++frame_;
+  inUi_ = false;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
-  glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClearDepthf(1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-std::vector<Color32> GlRenderer::ReadPixels(int x, int y, int w, int h) const {
+void GlRenderer::DrawCamera(const CameraView& cam, std::vector<MeshItem>& items) {
+  EndUi();
+  glViewport(cam.x, cam.y, cam.width, cam.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(cam.x, cam.y, cam.width, cam.height);
+  if (cam.clear == ClearKind::Color) {
+    glClearColor(cam.background.r, cam.background.g, cam.background.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (cam.clear == ClearKind::Depth) {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  Matrix4x4 camWorld = cam.view.inverse();
+  Vector3 camPos{camWorld.at(0, 3), camWorld.at(1, 3), camWorld.at(2, 3)};
+
+  // Opaque by queue; blended ones by queue, then farthest first.
+  std::vector<std::pair<float, const MeshItem*>> order;
+  order.reserve(items.size());
+  for (const MeshItem& it : items) order.push_back({ViewDepth(it, cam.view), &it});
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+    bool ta = a.second->queue >= 2500, tb = b.second->queue >= 2500;
+    if (ta != tb) return !ta;
+    if (a.second->queue != b.second->queue) return a.second->queue < b.second->queue;
+    return ta && a.first < b.first;
+  });
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  for (auto& [d, it] : order) DrawMesh(*it, cam, camPos);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  glViewport(0, 0, width_, height_);
+}
+
+void GlRenderer::DrawMesh(const MeshItem& it, const CameraView& cam, Vector3 camPos) {
+  const GlMesh* gm = meshes_.Get(it.mesh, frame_);
+  if (!gm) return;
+  bool blended = it.shader == ShaderKind::Transparent || it.shader == ShaderKind::Water || it.queue >= 2500;
+  GLuint prog = it.shader == ShaderKind::Egg ? egg_ : it.shader == ShaderKind::Water ? water_ : standard_;
+  glUseProgram(prog);
+  SetMatrix(prog, "uModel", it.model);
+  SetMatrix(prog, "uView", cam.view);
+  SetMatrix(prog, "uProj", cam.projection);
+  SetNormalMatrix(prog, it.model);
+  glUniform3f(U(prog, "uCamPos"), camPos.x, camPos.y, camPos.z);
+  glUniform4f(U(prog, "uColor"), it.color.r, it.color.g, it.color.b, it.color.a);
+  glUniform1f(U(prog, "uTime"), time_);
+  glUniform1i(U(prog, "uLit"), it.shader == ShaderKind::Standard ? 1 : 0);
+  auto bind = [&](const TexBinding& b, int unit, const char* sampler, const char* st, const char* has) {
+    glUniform1i(U(prog, sampler), unit);
+    glUniform4f(U(prog, st), b.scale.x, b.scale.y, b.offset.x, b.offset.y);
+    glUniform1i(U(prog, has), b.texture && b.texture->width() > 0 ? 1 : 0);
+    if (b.texture && b.texture->width() > 0) {
+      textures_.Bind(*b.texture, unit);
+    } else {
+      glActiveTexture(GL_TEXTURE0 + unit);
+      glBindTexture(GL_TEXTURE_2D, white_);
+    }
+  };
+  bind(it.main, 0, "uMain", "uMainST", "uHasMain");
+  if (it.shader == ShaderKind::Egg) {
+    bind(it.mask, 1, "uMask", "uMaskST", "uHasMask");
+    bind(it.face, 2, "uFace", "uFaceST", "uHasFace");
+    glUniform3f(U(prog, "uBoundsMin"), it.mesh.boundsMin.x, it.mesh.boundsMin.y, it.mesh.boundsMin.z);
+    glUniform3f(U(prog, "uBoundsMax"), it.mesh.boundsMax.x, it.mesh.boundsMax.y, it.mesh.boundsMax.z);
+  }
+  if (blended) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+  }
+  // Meshes are counter-clockwise from the front; flat pictures and blended ones show both sides.
+  if (it.twoSided || blended) {
+    glDisable(GL_CULL_FACE);
+  } else {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // A mirroring transform turns the winding over.
+    const Matrix4x4& m = it.model;
+    float det = m.at(0, 0) * (m.at(1, 1) * m.at(2, 2) - m.at(1, 2) * m.at(2, 1)) -
+                m.at(0, 1) * (m.at(1, 0) * m.at(2, 2) - m.at(1, 2) * m.at(2, 0)) +
+                m.at(0, 2) * (m.at(1, 0) * m.at(2, 1) - m.at(1, 1) * m.at(2, 0));
+    glFrontFace(det < 0 ? GL_CW : GL_CCW);
+  }
+  glBindVertexArray(gm->vao);
+  glDrawElements(GL_TRIANGLES, gm->indexCount, GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+  glFrontFace(GL_CCW);
+}
+
+void GlRenderer::UiBegin() {
+  if (inUi_) return;
+  inUi_ = true;
+  glViewport(0, 0, width_, height_);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(ui_);
+  glUniform2f(U(ui_, "uScreen"), static_cast<float>(std::max(1, width_)), static_cast<float>(std::max(1, height_)));
+  glUniform1i(U(ui_, "uTex"), 0);
+  uiVerts_.clear();
+  uiState_ = UiState{};
+}
+
+void GlRenderer::UiFlush() {
+  if (uiVerts_.empty()) return;
+  glUseProgram(ui_);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, uiState_.texture ? uiState_.texture : white_);
+  glUniform1i(U(ui_, "uMode"), uiState_.mode);
+  if (uiState_.clipped) {
+    glEnable(GL_SCISSOR_TEST);
+    int x0 = static_cast<int>(std::floor(uiState_.clip.x)), y0 = static_cast<int>(std::floor(uiState_.clip.y));
+    int x1 = static_cast<int>(std::ceil(uiState_.clip.xMax())), y1 = static_cast<int>(std::ceil(uiState_.clip.yMax()));
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+  glBindVertexArray(uiVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVerts_.size() * sizeof(UiVertex)), uiVerts_.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVerts_.size()));
+  glBindVertexArray(0);
+  glDisable(GL_SCISSOR_TEST);
+  uiVerts_.clear();
+}
+
+void GlRenderer::UiQuad(const UiState& st, const Vector2 p[4], const Vector2 t[4], Color c) {
+  if (!(st == uiState_)) {
+    UiFlush();
+    uiState_ = st;
+  }
+  // corners: bottom-left, top-left, top-right, bottom-right
+  static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
+  for (int k : kOrder) uiVerts_.push_back({p[k].x, p[k].y, t[k].x, t[k].y, c.r, c.g, c.b, c.a});
+}
+
+void GlRenderer::DrawImage(const UiImage& img) {
+  UiBegin();
+  if (img.color.a <= 0) return;
+  UiState st;
+  st.clipped = img.clipped;
+  st.clip = img.clip;
+  if (img.texture && img.texture->width() > 0) {
+    UiFlush();  // the upload below must not change a texture an unflushed quad still uses
+    st.texture = textures_.Bind(*img.texture, 0);
+    st.mode = 0;
+  }
+  Rect uv = img.uv;
+  if (!img.sliced || !img.texture) {
+    Vector2 t[4] = {{uv.x, uv.y}, {uv.x, uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.y}};
+    UiQuad(st, img.corners.data(), t, img.color);
+    return;
+  }
+  // Nine slices: borders keep their size (scaled by pixelsPerUnit), the middle stretches.
+  float tw = static_cast<float>(img.texture->width()), th = static_cast<float>(img.texture->height());
+  Vector2 lo = img.corners[0], hi = img.corners[2];
+  float bl = img.border.x * img.pixelsPerUnit, bb = img.border.y * img.pixelsPerUnit;
+  float br = img.border.z * img.pixelsPerUnit, bt = img.border.w * img.pixelsPerUnit;
+  float w = hi.x - lo.x, h = hi.y - lo.y;
+  if (bl + br > w && bl + br > 0) { float s = w / (bl + br); bl *= s; br *= s; }
+  if (bb + bt > h && bb + bt > 0) { float s = h / (bb + bt); bb *= s; bt *= s; }
+  float xs[4] = {lo.x, lo.x + bl, hi.x - br, hi.x};
+  float ys[4] = {lo.y, lo.y + bb, hi.y - bt, hi.y};
+  float us[4] = {uv.x, uv.x + img.border.x / tw, uv.xMax() - img.border.z / tw, uv.xMax()};
+  float vs[4] = {uv.y, uv.y + img.border.y / th, uv.yMax() - img.border.w / th, uv.yMax()};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+      Vector2 p[4] = {{xs[i], ys[j]}, {xs[i], ys[j + 1]}, {xs[i + 1], ys[j + 1]}, {xs[i + 1], ys[j]}};
+      Vector2 t[4] = {{us[i], vs[j]}, {us[i], vs[j + 1]}, {us[i + 1], vs[j + 1]}, {us[i + 1], vs[j]}};
+      UiQuad(st, p, t, img.color);
+    }
+}
+
+void GlRenderer::UploadAtlas() {
+  if (atlas_->dirtyFirst() > atlas_->dirtyLast()) return;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlasTex_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  int first = atlas_->dirtyFirst(), last = atlas_->dirtyLast();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, atlas_->size(), last - first + 1, GL_RED, GL_UNSIGNED_BYTE,
+                  atlas_->pixels() + static_cast<size_t>(first) * atlas_->size());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  atlas_->ClearDirty();
+}
+
+void GlRenderer::DrawText(const UiText& txt) {
+  UiBegin();
+  if (txt.text.empty() || txt.color.a <= 0) return;
+  TextStyle style;
+  style.family = txt.family;
+  style.pixelSize = txt.pixelSize;
+  style.alignH = txt.align.x < 0.25f ? TextAlignH::Left : txt.align.x > 0.75f ? TextAlignH::Right : TextAlignH::Center;
+  style.alignV = txt.align.y < 0.25f ? TextAlignV::Bottom : txt.align.y > 0.75f ? TextAlignV::Top : TextAlignV::Middle;
+  style.wrap = txt.wrap;
+  style.lineSpacing = txt.lineSpacing;
+  int gen = atlas_->generation();
+  TextBlock block = layout_->Layout(txt.text, style, txt.rect);
+  // Glyphs already queued refer to the old atlas contents: draw them before it changes.
+  if (atlas_->generation() != gen || atlas_->dirtyFirst() <= atlas_->dirtyLast()) UiFlush();
+  UploadAtlas();
+  UiState st;
+  st.texture = atlasTex_;
+  st.mode = 1;
+  st.clipped = txt.clipped;
+  st.clip = txt.clip;
+  float inv = 1.0f / static_cast<float>(atlas_->size());
+  for (const GlyphQuad& q : block.quads) {
+    Vector2 p[4] = {{q.x0, q.y0}, {q.x0, q.y1}, {q.x1, q.y1}, {q.x1, q.y0}};
+    float u0 = q.ax * inv, u1 = (q.ax + q.aw) * inv, vTop = q.ay * inv, vBottom = (q.ay + q.ah) * inv;
+    Vector2 t[4] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};
+    UiQuad(st, p, t, txt.color);
+  }
+}
+
+void GlRenderer::EndUi() {
+  if (!inUi_) return;
+  UiFlush();
+  glDisable(GL_BLEND);
+  inUi_ = false;
+}
+
+void GlRenderer::EndFrame() {
+  EndUi();
+  meshes_.Sweep(frame_);
+}
+
+std::vector<Color32> GlRenderer::ReadPixels(int x, int y, int w, int h) {
+  EndUi();
   std::vector<Color32> out(static_cast<size_t>(std::max(0, w)) * std::max(0, h));
   int x0 = std::max(0, x), y0 = std::max(0, y);
   int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
@@ -35,7 +347,6 @@ std::vector<Color32> GlRenderer::ReadPixels(int x, int y, int w, int h) const {
   std::vector<Color32> block(static_cast<size_t>(x1 - x0) * (y1 - y0));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glFinish();
   glReadPixels(x0, y0, x1 - x0, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
   for (int row = y0; row < y1; ++row)
     std::copy_n(block.begin() + static_cast<long>(row - y0) * (x1 - x0), x1 - x0,

@@ -1,10 +1,19 @@
-// Draws one frame with OpenGL: each camera's meshes in depth order, then the interface on top.
+// Draws one frame with OpenGL from render items: cameras with their meshes (opaque first, then
+// blended ones back to front), then interface images and texts on top in the order given.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/sdl/GlMeshCache.h"
+#include "platform/sdl/GlTextureCache.h"
+#include "platform/sdl/RenderItems.h"
 
 namespace eng {
+
+class FontLibrary;
+class GlyphAtlas;
+class TextLayout;
 
 class GlRenderer {
  public:
@@ -14,19 +23,64 @@ class GlRenderer {
   GlRenderer& operator=(const GlRenderer&) = delete;
   bool ok() const { return ok_; }
 
-  // Draws into the default framebuffer of width x height pixels.
-  void RenderFrame(int width, int height);
+  // Starts a frame of width x height pixels in the default framebuffer, cleared to clear.
+  // time drives the animated shading (glitter, water), in seconds.
+  void BeginFrame(int width, int height, Color clear, float time);
+  // One camera: sets its viewport, clears as it asks, draws the items.
+  void DrawCamera(const CameraView& camera, std::vector<MeshItem>& items);
+  // Interface drawing over the whole screen; call EndUi before reading pixels or drawing meshes.
+  void DrawImage(const UiImage& image);
+  void DrawText(const UiText& text);
+  void EndUi();
+  void EndFrame();
+
   // RGBA pixels of the back buffer, rows from the bottom; the block is clipped to the frame
   // (pixels outside read as transparent black).
-  std::vector<Color32> ReadPixels(int x, int y, int w, int h) const;
+  std::vector<Color32> ReadPixels(int x, int y, int w, int h);
 
-  Color clearColor{0.93f, 0.90f, 0.86f, 1.0f};
+  GlTextureCache& textures() { return textures_; }
+  TextLayout& textLayout() { return *layout_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
 
  private:
+  struct UiVertex {
+    float x, y, u, v;
+    float r, g, b, a;
+  };
+  struct UiState {
+    unsigned texture = 0;
+    int mode = 2;
+    bool clipped = false;
+    Rect clip;
+    bool operator==(const UiState& o) const {
+      return texture == o.texture && mode == o.mode && clipped == o.clipped && (!clipped || clip == o.clip);
+    }
+  };
+  void DrawMesh(const MeshItem& item, const CameraView& cam, Vector3 camPos);
+  void UiBegin();
+  void UiQuad(const UiState& st, const Vector2 p[4], const Vector2 t[4], Color c);
+  void UiFlush();
+  void UploadAtlas();
+
   bool gles_;
   bool ok_ = false;
-  unsigned vao_ = 0;
+  unsigned standard_ = 0, egg_ = 0, water_ = 0, ui_ = 0;
+  unsigned uiVao_ = 0, uiVbo_ = 0;
+  unsigned atlasTex_ = 0;
+  unsigned white_ = 0;
   int width_ = 0, height_ = 0;
+  float time_ = 0;
+  int frame_ = 0;
+  bool inUi_ = false;
+  UiState uiState_;
+  std::vector<UiVertex> uiVerts_;
+  GlTextureCache textures_;
+  GlMeshCache meshes_;
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<GlyphAtlas> atlas_;
+  std::unique_ptr<TextLayout> layout_;
+  int atlasGeneration_ = -1;
 };
 
 }  // namespace eng

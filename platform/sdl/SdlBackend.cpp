@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/sdl/GlApi.h"
@@ -128,7 +129,10 @@ float SdlBackend::NextFrameTime() {
 }
 
 void SdlBackend::Render() {
-  if (renderer_) renderer_->RenderFrame(drawableW_, drawableH_);
+  if (!renderer_) return;
+  renderer_->BeginFrame(drawableW_, drawableH_, clearColor, static_cast<float>(World::Get().time()));
+  if (drawHook) drawHook(*renderer_);
+  renderer_->EndFrame();
 }
 
 void SdlBackend::Present() {

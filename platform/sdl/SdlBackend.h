@@ -2,6 +2,7 @@
 // times, mouse, touch and keys into eng::Input, drawing of the cameras and the interface.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ class SdlBackend : public Backend {
   // Pixels of the frame drawn last (back buffer), rows from the bottom, RGBA.
   std::vector<Color32> ReadPixels(int x, int y, int w, int h) const;
   GlRenderer* renderer() const { return renderer_.get(); }
+  // What each frame draws after the clear (the scene and the interface); tests set their own.
+  std::function<void(GlRenderer&)> drawHook;
+  Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};
 
  private:
   void UpdateGeometry();

@@ -1,0 +1,25 @@
+// GPU copies of Texture2D pictures, kept in the texture's gpuHandle. A texture is uploaded when
+// its version changed since the last upload, and then only its dirty rows when the size is the
+// same; wrap mode follows the texture.
+#pragma once
+
+namespace eng {
+
+class Texture2D;
+
+struct GlTextureStats {
+  int fullUploads = 0;
+  int rowUploads = 0;
+  long long uploadedRows = 0;
+};
+
+class GlTextureCache {
+ public:
+  // Binds the texture's GL name to the unit (uploading first if needed); returns the name.
+  unsigned Bind(Texture2D& texture, int unit);
+  // Uploads if needed without binding for drawing.
+  unsigned Prepare(Texture2D& texture);
+  GlTextureStats stats;
+};
+
+}  // namespace eng
