@@ -7,6 +7,7 @@ namespace eng {
 struct BackendConfig {
   int width = 540, height = 960;  // window size in pixels (portrait)
   std::string title = "Egg Studio";
+  bool sound = true;              // a backend with sound may open the sound device
 };
 
 class Backend {

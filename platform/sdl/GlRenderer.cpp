@@ -301,7 +301,7 @@ void GlRenderer::DrawText(const UiText& txt) {
   UiBegin();
   if (txt.text.empty() || txt.color.a <= 0) return;
   TextStyle style;
-  style.family = txt.family;
+  style.font = txt.font.get();
   style.pixelSize = txt.pixelSize;
   style.alignH = txt.align.x < 0.25f ? TextAlignH::Left : txt.align.x > 0.75f ? TextAlignH::Right : TextAlignH::Center;
   style.alignV = txt.align.y < 0.25f ? TextAlignV::Bottom : txt.align.y > 0.75f ? TextAlignV::Top : TextAlignV::Middle;

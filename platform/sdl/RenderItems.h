@@ -3,6 +3,7 @@
 // engine's objects, so the renderer itself knows nothing of components.
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 namespace eng {
 
+class Font;
 class Texture2D;
 
 // How a material is shaded.
@@ -75,7 +77,7 @@ struct UiImage {
 
 struct UiText {
   std::string text;
-  std::string family;
+  std::shared_ptr<Font> font;  // none: the default interface font
   float pixelSize = 32;
   Vector2 align{0.5f, 0.5f};  // 0 left/bottom, 0.5 centre, 1 right/top
   Rect rect;

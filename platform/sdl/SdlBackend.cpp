@@ -9,7 +9,12 @@
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/graphics/FrameCapture.h"
 #include "platform/sdl/GlApi.h"
+#include "platform/sdl/GlFrameCapture.h"
+#include "platform/sdl/SceneDraw.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/SdlInput.h"
 
@@ -83,6 +88,14 @@ bool SdlBackend::Init(const BackendConfig& config) {
     Shutdown();
     return false;
   }
+  FrameCapture::Set(std::make_shared<GlFrameCapture>(*renderer_));
+  if (config.sound) {
+    auto audio = std::make_shared<SdlAudioDevice>();
+    if (audio->open()) {
+      AudioDevice::Set(audio);
+      ownsAudio_ = true;
+    }
+  }
   UpdateGeometry();
   lastCounter_ = SDL_GetPerformanceCounter();
   return true;
@@ -132,7 +145,12 @@ void SdlBackend::Render() {
   if (!renderer_) return;
   renderer_->BeginFrame(drawableW_, drawableH_, clearColor, static_cast<float>(World::Get().time()));
   if (drawHook) drawHook(*renderer_);
+  else DrawWorld();
   renderer_->EndFrame();
+}
+
+void SdlBackend::DrawWorld() {
+  DrawCameras(*renderer_, nullptr);
 }
 
 void SdlBackend::Present() {
@@ -145,6 +163,9 @@ std::vector<Color32> SdlBackend::ReadPixels(int x, int y, int w, int h) const {
 }
 
 void SdlBackend::Shutdown() {
+  if (renderer_) FrameCapture::Set(nullptr);
+  if (ownsAudio_) AudioDevice::Set(nullptr);
+  ownsAudio_ = false;
   renderer_.reset();
   if (context_) SDL_GL_DeleteContext(context_);
   context_ = nullptr;

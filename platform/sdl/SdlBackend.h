@@ -42,6 +42,7 @@ class SdlBackend : public Backend {
 
  private:
   void UpdateGeometry();
+  void DrawWorld();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
@@ -51,6 +52,7 @@ class SdlBackend : public Backend {
   bool gles_ = false;
   bool quit_ = false;
   bool started_ = false;
+  bool ownsAudio_ = false;
   uint64_t lastCounter_ = 0;
   int windowW_ = 0, windowH_ = 0, drawableW_ = 0, drawableH_ = 0;
 };

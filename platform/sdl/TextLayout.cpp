@@ -10,6 +10,7 @@
 
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/GlyphAtlas.h"
+#include "platform/text/Font.h"
 
 namespace eng {
 
@@ -56,14 +57,14 @@ bool IsCjk(char32_t c) {
 }
 }  // namespace
 
-void TextLayout::Shape(const std::u32string& text, const TextStyle& style, int px, std::vector<Glyph>& out) {
+void TextLayout::Shape(const std::u32string& text, const Font& font, int px, std::vector<Glyph>& out) {
   hb_buffer_t* buf = hb_buffer_create();
   size_t i = 0;
   while (i < text.size()) {
-    SizedFace* face = fonts_.FaceFor(style.family, text[i], px);
+    SizedFace* face = fonts_.FaceFor(font, text[i], px);
     size_t j = i + 1;
     // Spaces and marks stay with the run before them, so a run breaks only where a face must change.
-    while (j < text.size() && (text[j] == ' ' || fonts_.FaceFor(style.family, text[j], px) == face)) ++j;
+    while (j < text.size() && (text[j] == ' ' || fonts_.FaceFor(font, text[j], px) == face)) ++j;
     if (!face) {
       i = j;
       continue;
@@ -86,8 +87,8 @@ void TextLayout::Shape(const std::u32string& text, const TextStyle& style, int p
   hb_buffer_destroy(buf);
 }
 
-std::vector<TextLayout::Line> TextLayout::BreakLines(const std::string& utf8, const TextStyle& style, int px,
-                                                     float maxWidth) {
+std::vector<TextLayout::Line> TextLayout::BreakLines(const std::string& utf8, const TextStyle& style,
+                                                     const Font& font, int px, float maxWidth) {
   std::u32string all = DecodeUtf8(utf8);
   std::vector<Line> lines;
   size_t start = 0;
@@ -96,7 +97,7 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(const std::string& utf8, co
     std::u32string para = all.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
     if (!para.empty() && para.back() == U'\r') para.pop_back();
     std::vector<Glyph> glyphs;
-    Shape(para, style, px, glyphs);
+    Shape(para, font, px, glyphs);
     Line line;
     if (!style.wrap || maxWidth <= 0) {
       line.glyphs = std::move(glyphs);
@@ -139,13 +140,15 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(const std::string& utf8, co
 
 TextBlock TextLayout::Layout(const std::string& utf8, const TextStyle& style, Rect rect) {
   int px = std::max(1, static_cast<int>(std::lround(style.pixelSize)));
-  SizedFace* primary = fonts_.PrimaryFace(style.family, px);
+  FontPtr fallback = style.font ? nullptr : Font::Default();
+  const Font& font = style.font ? *style.font : *fallback;
+  SizedFace* primary = fonts_.PrimaryFace(font, px);
   TextBlock block;
   if (!primary) return block;
   for (int attempt = 0; attempt < 2; ++attempt) {
     int gen = atlas_.generation();
     block = TextBlock{};
-    std::vector<Line> lines = BreakLines(utf8, style, px, rect.width);
+    std::vector<Line> lines = BreakLines(utf8, style, font, px, rect.width);
     float step = primary->lineHeight * style.lineSpacing;
     float ascent = primary->ascender, descent = -primary->descender;
     block.height = lines.empty() ? 0 : (lines.size() - 1) * step + ascent + descent;
@@ -177,11 +180,13 @@ TextBlock TextLayout::Layout(const std::string& utf8, const TextStyle& style, Re
 
 Vector2 TextLayout::Measure(const std::string& utf8, const TextStyle& style) {
   int px = std::max(1, static_cast<int>(std::lround(style.pixelSize)));
-  SizedFace* primary = fonts_.PrimaryFace(style.family, px);
+  FontPtr fallback = style.font ? nullptr : Font::Default();
+  const Font& font = style.font ? *style.font : *fallback;
+  SizedFace* primary = fonts_.PrimaryFace(font, px);
   if (!primary) return {};
   TextStyle oneLine = style;
   oneLine.wrap = false;
-  auto lines = BreakLines(utf8, oneLine, px, 0);
+  auto lines = BreakLines(utf8, oneLine, font, px, 0);
   float w = 0;
   for (auto& l : lines) w = std::max(w, l.width);
   float h = lines.empty() ? 0 : (lines.size() - 1) * primary->lineHeight * style.lineSpacing + primary->ascender - primary->descender;

@@ -16,8 +16,10 @@ class GlyphAtlas;
 enum class TextAlignH { Left, Center, Right };
 enum class TextAlignV { Top, Middle, Bottom };
 
+class Font;
+
 struct TextStyle {
-  std::string family;       // empty: the default sans face
+  const Font* font = nullptr;  // none: the default interface font
   float pixelSize = 32;
   TextAlignH alignH = TextAlignH::Left;
   TextAlignV alignV = TextAlignV::Top;
@@ -48,8 +50,9 @@ class TextLayout {
  private:
   struct Glyph;
   struct Line;
-  void Shape(const std::u32string& text, const TextStyle& style, int px, std::vector<Glyph>& out);
-  std::vector<Line> BreakLines(const std::string& utf8, const TextStyle& style, int px, float maxWidth);
+  void Shape(const std::u32string& text, const Font& font, int px, std::vector<Glyph>& out);
+  std::vector<Line> BreakLines(const std::string& utf8, const TextStyle& style, const Font& font, int px,
+                               float maxWidth);
 
   FontLibrary& fonts_;
   GlyphAtlas& atlas_;

@@ -1,0 +1,15 @@
+// Back-buffer read-back.
+#include "platform/sdl/GlFrameCapture.h"
+
+#include "platform/sdl/GlRenderer.h"
+
+namespace eng {
+
+bool GlFrameCapture::Read(int x, int y, int w, int h, std::vector<Color32>& out) {
+  if (w < 0 || h < 0 || renderer_.width() <= 0) return false;
+  out = renderer_.ReadPixels(x, y, w, h);
+  for (auto& p : out) p.a = 255;
+  return true;
+}
+
+}  // namespace eng
