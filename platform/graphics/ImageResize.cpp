@@ -3,6 +3,8 @@
 
 #include <stb_image_resize.h>
 
+#include <algorithm>
+
 #include "platform/graphics/Texture2D.h"
 #include "platform/log/Log.h"
 
@@ -11,9 +13,14 @@ namespace eng {
 std::vector<Color32> ImageResize::Bilinear(const std::vector<Color32>& src, int srcW, int srcH, int dstW, int dstH) {
   if (srcW < 1 || srcH < 1 || dstW < 1 || dstH < 1 || src.size() < static_cast<size_t>(srcW) * srcH) return {};
   std::vector<Color32> dst(static_cast<size_t>(dstW) * dstH);
-  // Row order does not matter to the filter, so bottom-first rows stay bottom-first.
+  // Row order does not matter to the filter, so bottom-first rows stay bottom-first. Colours are
+  // weighted by alpha only when some pixel is see-through (screen captures are opaque; this
+  // saves a pass over every pixel).
+  const bool opaque = std::all_of(src.begin(), src.begin() + static_cast<size_t>(srcW) * srcH,
+                                  [](Color32 c) { return c.a == 255; });
   int ok = stbir_resize_uint8_generic(reinterpret_cast<const unsigned char*>(src.data()), srcW, srcH, 0,
-                                      reinterpret_cast<unsigned char*>(dst.data()), dstW, dstH, 0, 4, 3, 0,
+                                      reinterpret_cast<unsigned char*>(dst.data()), dstW, dstH, 0, 4,
+                                      opaque ? STBIR_ALPHA_CHANNEL_NONE : 3, 0,
                                       STBIR_EDGE_CLAMP, STBIR_FILTER_TRIANGLE, STBIR_COLORSPACE_LINEAR, nullptr);
   if (!ok) return {};
   return dst;

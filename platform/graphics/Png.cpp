@@ -45,6 +45,9 @@ bool EncodeRows(WriteState& st, png_bytep* rows, int width, int height, bool alp
   }
   png_set_write_fn(png, &st, WriteBytes, FlushNothing);
   png_set_compression_level(png, level);
+  // One fixed filter: adaptive filtering triples the encode time of a 1024² texture for about a
+  // fifth smaller files (bench_platform), and saves happen while the user waits.
+  png_set_filter(png, 0, PNG_FILTER_UP);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);

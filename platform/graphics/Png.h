@@ -20,7 +20,8 @@ struct DecodedImage {
 };
 
 struct Png {
-  // zlib level used when none is given: saves of 1024 x 1024 textures stay within a frame or two.
+  // zlib level used when none is given, with the "up" row filter: a 1024 x 1024 texture encodes
+  // in about 12 ms and decodes in about 6 (levels 1 and 3 cost the same; 6 costs twice as much).
   static constexpr int kDefaultLevel = 3;
   // Images larger than this on a side, or in all, are refused before any pixel memory is taken.
   static constexpr int kMaxSide = 16384;
