@@ -138,6 +138,9 @@ bool StampBlend(const StampRequest& req, const StampContext& ctx, Dirty* dirty) 
       const int py = P.y + j;
       const int64_t tRow = int64_t(py) * tn;
       const int64_t bRow = int64_t(j + s) * bn;
+      // Columns 0 .. W - 1 of this row lie inside the target (and the glitter mask).
+      const bool rowSafe = py >= 0 && tp && tRow + W <= int64_t(tsize) &&
+                           (!G || (gp && int64_t(py) * gn + W <= int64_t(gsize)));
       int sy = 0;
       int64_t sRow = 0;
       if (req.isParametarska && stencilUsable) {
@@ -187,7 +190,22 @@ bool StampBlend(const StampRequest& req, const StampContext& ctx, Dirty* dirty) 
           }
         }
         if (C < 1) continue;
-        writeCopies(px, py, N);
+        if (rowSafe && px >= 0 && px < W) {
+          // every copy lands inside both buffers: write them unchecked
+          Color32* trow = tp + tRow;
+          if (G) {
+            Color32* grow = gp + int64_t(py) * gn;
+            for (int k = 0, x = px; k < C; ++k, x += D) {
+              const int xx = x >= W ? x - W : x;
+              trow[xx] = N;
+              grow[xx] = glitterCol;
+            }
+          } else {
+            for (int k = 0, x = px; k < C; ++k, x += D) trow[x >= W ? x - W : x] = N;
+          }
+        } else {
+          writeCopies(px, py, N);
+        }
         minPx = std::min(minPx, px);
         wrote = true;
         result = true;

@@ -1,0 +1,183 @@
+// Speed of the painting engine: stamps, a drag sample with its uploads, the dirty-pixel set
+// against the plain text-keyed map, the whole-egg dye, sticker laying and undo (1024 x 1024).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/GlobalVariables.h"
+#include "paint/Farbanje.h"
+#include "paint/StencilController.h"
+#include "paint/TextKeyedDirtySet.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+
+using eng::Color32;
+
+namespace {
+
+constexpr int kSize = 1024;
+const Color32 kBase{10, 20, 30, 255};
+const Color32 kRed{200, 0, 0, 255};
+
+eng::TexturePtr Solid(Color32 c) {
+  auto t = std::make_shared<eng::Texture2D>(kSize, kSize);
+  t->SetPixels32(PixelVector(size_t(kSize) * kSize, c));
+  return t;
+}
+
+struct Scene {
+  Farbanje* f = nullptr;
+  StencilController* st = nullptr;
+  explicit Scene(Color32 stencilPixel) {
+    eng::Log::SetStderrEnabled(false);
+    auto& w = eng::World::Get();
+    w.Reset();
+    w.BeginBuild();
+    f = eng::GameObject::Create("Farbanje")->AddComponent<Farbanje>();
+    f->teksturaFarbeStart = Solid(kBase);
+    f->teksturaSljokiceStart = Solid(Color32{0, 0, 0, 0});
+    f->bojaCetkice = kRed;
+    st = eng::GameObject::Create("Stencil")->AddComponent<StencilController>();
+    st->emptyTex = Solid(stencilPixel);
+    w.EndBuild();
+    w.Frame(1.0f / 60);
+    st->arrayFarbe.SetArray(kSize, std::make_shared<PixelVector>(size_t(kSize) * kSize, stencilPixel));
+  }
+  bool Stamp(const MyPoint* pts, int n) {
+    return f->NamestiListuBojaZaTexturu(std::span<const MyPoint>(pts, n), n, FarbanjeMode::BrushColor, f->arrayFarbe,
+                                        f->poludimenzija, f->bojaCetkice, f->arrayCetkice, true,
+                                        &f->arrayFarbeMaskaSljokice, 8);
+  }
+};
+
+// Alternates two colours so that no stamp is skipped for having the paint colour already.
+void Flip(Scene& s, int i) { s.f->bojaCetkice = (i & 1) ? kRed : Color32{0, 200, 0, 255}; }
+
+void BM_Stamp_Open(benchmark::State& state) {
+  Scene s({0, 0, 0, 0});
+  Farbanje::scaleTex = static_cast<int>(state.range(0));
+  const MyPoint p[1] = {MyPoint(300, 500)};
+  int i = 0;
+  for (auto _ : state) {
+    Flip(s, i++);
+    benchmark::DoNotOptimize(s.Stamp(p, 1));
+  }
+  Farbanje::scaleTex = 1;
+  state.SetLabel(state.range(0) == 1 ? "8 copies" : "16 copies");
+}
+BENCHMARK(BM_Stamp_Open)->Arg(1)->Arg(2);
+
+// Half-open stencil: each iteration empties the set first (a stencil change), as both forms must.
+template <class Dirty>
+void HalfOpenStamp(benchmark::State& state, Dirty& dirty) {
+  Scene s({0, 255, 0, 128});
+  const MyPoint p[1] = {MyPoint(300, 500)};
+  StencilLookup lookup = s.st->Lookup();
+  StampContext ctx{s.f->dimenzijeFarbe, 1, false, &lookup};
+  StampRequest r{p, 1, FarbanjeMode::BrushColor, &s.f->arrayFarbe, 20, kRed, &s.f->arrayCetkice, true,
+                 &s.f->arrayFarbeMaskaSljokice, 8};
+  dirty.EnsureSize(kSize, kSize);
+  int i = 0;
+  for (auto _ : state) {
+    r.colorBrush = (i++ & 1) ? kRed : Color32{0, 200, 0, 255};
+    dirty.Clear();
+    benchmark::DoNotOptimize(StampBlend(r, ctx, &dirty));
+  }
+}
+void BM_Stamp_HalfOpen(benchmark::State& state) {
+  DirtyPixelSet d;
+  HalfOpenStamp(state, d);
+}
+void BM_Stamp_HalfOpen_TextKeyedMap(benchmark::State& state) {
+  TextKeyedDirtySet d;
+  HalfOpenStamp(state, d);
+}
+BENCHMARK(BM_Stamp_HalfOpen);
+BENCHMARK(BM_Stamp_HalfOpen_TextKeyedMap);
+
+// The set alone: one stamp's worth of keys (1225 pixels x 8 copies), checked, added and emptied.
+template <class Dirty>
+void DirtySetRound(benchmark::State& state) {
+  Dirty d;
+  d.EnsureSize(kSize, kSize);
+  for (auto _ : state) {
+    for (int j = -20; j < 20; ++j)
+      for (int c = -20; c < 20; ++c) {
+        if (c * c + j * j > 391) continue;
+        const int px = 300 + c, py = 500 + j;
+        if (d.Contains(px, py)) continue;
+        for (int k = 0; k < 8; ++k) d.Add((px + 128 * k) % kSize, py);
+      }
+    benchmark::DoNotOptimize(d.Count());
+    d.Clear();
+  }
+}
+BENCHMARK(DirtySetRound<DirtyPixelSet>)->Name("DirtySet/bitplane");
+BENCHMARK(DirtySetRound<TextKeyedDirtySet>)->Name("DirtySet/text_keyed_map");
+
+// One drag sample: 4 stamps 2.5 pixels apart (a finger moving 10 pixels) and both uploads.
+void BM_Drag_Sample(benchmark::State& state) {
+  Scene s({0, 0, 0, 0});
+  int i = 0;
+  for (auto _ : state) {
+    Flip(s, i);
+    const int x = 200 + (i++ % 200) * 3;
+    const MyPoint pts[4] = {MyPoint(x, 500), MyPoint(x + 2, 500), MyPoint(x + 5, 500), MyPoint(x + 7, 500)};
+    if (s.Stamp(pts, 4)) {
+      s.f->UpdateBaseTexture(false);
+      s.f->UpdateSljokiceTexture(false);
+    }
+  }
+}
+BENCHMARK(BM_Drag_Sample);
+
+// A stroke of 200 samples across the egg, with a press (and its undo snapshot) first.
+void BM_Drag_Stroke200(benchmark::State& state) {
+  Scene s({0, 0, 0, 0});
+  int i = 0;
+  for (auto _ : state) {
+    Flip(s, i++);
+    const MyPoint press[1] = {MyPoint(100, 300)};
+    s.Stamp(press, 1);
+    s.f->UpdateSljokiceTexture(true);
+    s.f->UpdateBaseTexture(true);
+    for (int k = 0; k < 200; ++k) {
+      const int x = 100 + k * 4, y = 300 + k;
+      const MyPoint pts[4] = {MyPoint(x, y), MyPoint(x + 1, y), MyPoint(x + 2, y), MyPoint(x + 3, y)};
+      if (s.Stamp(pts, 4)) {
+        s.f->UpdateBaseTexture(false);
+        s.f->UpdateSljokiceTexture(false);
+      }
+    }
+  }
+}
+BENCHMARK(BM_Drag_Stroke200)->Unit(benchmark::kMillisecond);
+
+void BM_WholeEggDye(benchmark::State& state) {
+  Scene s({0, 0, 0, 0});
+  int i = 0;
+  for (auto _ : state) {
+    Flip(s, i++);
+    s.f->FarbamoCeloJaje();
+  }
+}
+BENCHMARK(BM_WholeEggDye)->Unit(benchmark::kMicrosecond);
+
+// Sticker laying: a 128 x 128 half-transparent sticker from the stencil picture, 8 copies.
+void BM_StickerLaying8(benchmark::State& state) {
+  Scene s({0, 0, 0, 0});
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) s.st->arrayFarbe.SetColor(x, y, Color32{250, 200, 0, uint8_t((x + y) % 256)});
+  s.st->sizeBrush = 64;
+  for (auto _ : state) s.f->FarbamoCeoStencilSticker();
+}
+BENCHMARK(BM_StickerLaying8)->Unit(benchmark::kMicrosecond);
+
+void BM_Undo(benchmark::State& state) {
+  Scene s({0, 0, 0, 0});
+  s.f->FarbamoCeloJaje();
+  for (auto _ : state) s.f->Undo();
+}
+BENCHMARK(BM_Undo)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
