@@ -40,6 +40,22 @@ bool Component::CallByName(std::string_view method, const MessageArg& arg) {
   return false;
 }
 
+void Component::Expose(std::string name, void (*fn)()) {
+  methods_.emplace_back(std::move(name), [fn](Component&, const MessageArg&) {
+    fn();
+    return true;
+  });
+}
+
+void Component::Expose(std::string name, void (*fn)(const std::string&)) {
+  methods_.emplace_back(std::move(name), [fn](Component&, const MessageArg& m) {
+    const std::string* s = std::get_if<std::string>(&m);
+    if (!s) return false;
+    fn(*s);
+    return true;
+  });
+}
+
 bool Component::HasMethod(std::string_view method) const {
   for (auto& m : methods_) if (m.first == method) return true;
   return false;

@@ -78,6 +78,9 @@ class Component : public Object {
   template <class T> void Expose(std::string name, void (T::*fn)(float));
   template <class T> void Expose(std::string name, void (T::*fn)(bool));
   template <class T> void Expose(std::string name, void (T::*fn)(GameObject*));
+  // Static operations callable by name through this component (for classes whose state is static).
+  void Expose(std::string name, void (*fn)());
+  void Expose(std::string name, void (*fn)(const std::string&));
 
  private:
   friend class GameObject;

@@ -1,0 +1,19 @@
+// The desktop's stand-in for the maker's native plug-in: answers the activity methods with the
+// documented messages, forwards ad actions to the in-app ad manager, and shares a picture by
+// copying it to the user's Pictures folder and opening it with the desktop's opener.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/outside/NativeActivity.h"
+
+class DesktopNativeActivity : public eng::NativeActivity {
+ public:
+  bool Call(const std::string& method, const std::vector<eng::NativeArg>& args) override;
+  // Sends what the plug-in sends when the app starts: "onCMSReady" "true", then "LoadAds".
+  static void AnnounceStart();
+  // The folder shared pictures are copied to: the XDG Pictures folder (or ~/Pictures).
+  static std::string PicturesFolder();
+  // Copies the picture there under a new name; empty when it could not.
+  static std::string CopyToPictures(const std::string& source);
+};

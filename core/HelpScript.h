@@ -1,0 +1,14 @@
+// Click wiring: when a scene starts, every tagged button under "Canvas" gets the interface click
+// and the ad action named by its tag.
+#pragma once
+#include "platform/engine/Engine.h"
+
+class HelpScript : public eng::ComponentBase<HelpScript> {
+ public:
+  HelpScript();
+  void Awake() override;
+
+  void AddClickListenerToButtons(eng::GameObject* root);
+  void ClickSound();
+  void OpaliReklamu(eng::GameObject* btn);
+};
