@@ -4,9 +4,10 @@
 #include <string>
 
 #include "ads/Advertiser.h"
+#include "platform/outside/VideoAdNetwork.h"
 
 class AdsManager;
-namespace eng { enum class AdShowResult; }
+
 
 class OrvelAds : public eng::ComponentBase<OrvelAds, Advertiser> {
  public:

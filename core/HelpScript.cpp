@@ -3,7 +3,7 @@
 
 #include "ads/DravikCMS.h"
 #include "core/SoundManager.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Selectable.h"
 
 HelpScript::HelpScript() {
   Expose("ClickSound", &HelpScript::ClickSound);

@@ -57,6 +57,7 @@ void JoystickMenager::MoveAccessoriesWithGUI() {
   if (canvas) canvas->renderMode = eng::RenderMode::ScreenSpaceOverlay;
 
   auto* knob = moveControl ? moveControl->GetComponent<eng::RectTransform>() : nullptr;
+  if (knob) knob->SyncChain();  // placed from its layout first, so the move below is read back
   for (eng::GameObject* g : {moveControl.get(), moveControlHolder.get()}) {
     if (!g) continue;
     g->transform().SetPosition({Input::mousePosition.x, Input::mousePosition.y, g->transform().position().z});

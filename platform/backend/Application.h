@@ -25,6 +25,12 @@ struct Application {
   static void SetUrlOpener(UrlOpener opener);
   // Starts the desktop's opener with the address as one argument (no shell).
   static bool SystemUrlOpener(const std::string& url);
+
+  // Opens a local file (a shared picture) with the desktop's default program. Only absolute
+  // paths of existing regular files are passed on. Like addresses, files go to the opener that is
+  // installed (SystemUrlOpener in the window backend); with none, nothing is opened.
+  static bool OpenFile(const std::string& path);
+  static void SetFileOpener(UrlOpener opener);
 };
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include "ads/desktop/DesktopNativeActivity.h"
 #include "ads/desktop/LocalAdNetwork.h"
 #include "core/Input.h"
+#include "platform/backend/Application.h"
 #include "platform/storage/Files.h"
 #include "tests/ads/ScriptedNative.h"
 #include "tests/support/EngineFixture.h"
@@ -90,14 +91,16 @@ TEST_F(BridgeTest, MessageTable) {
     EXPECT_EQ(DravikCMS::cmsReady, r.cms);
     EXPECT_EQ(DravikCMS::bannerReady, r.banner);
     EXPECT_EQ(DravikCMS::nativeReady, r.nativeAd);
-    if (std::string(r.arg) != "Ready") EXPECT_EQ(log.Count(r.status), 1);
+    if (std::string(r.arg) != "Ready") {
+      EXPECT_EQ(log.Count(r.status), 1);
+    }
   }
   EXPECT_TRUE(native->calls.empty());
 }
 
 TEST_F(BridgeTest, ReadyRewardStartsTheRewardOnlyInLowerCase) {
   Send("isActionLoadedResult", "Ready#reward");
-  EXPECT_EQ(native->calls, (std::vector<ScriptedNative::Call>{{"startAction", "Reward"}}));
+  EXPECT_EQ(native->calls, (std::vector<ScriptedNative::Record>{{"startAction", "Reward"}}));
   native->calls.clear();
   Send("isActionLoadedResult", "NotReady#reward");
   EXPECT_TRUE(native->calls.empty());
@@ -109,7 +112,7 @@ TEST_F(BridgeTest, CallsOutToTheNativeActivity) {
   bridge->ShowBanner("Main");
   bridge->HideBanner();
   Send("StartAppInterstitial", "");
-  EXPECT_EQ(native->calls, (std::vector<ScriptedNative::Call>{
+  EXPECT_EQ(native->calls, (std::vector<ScriptedNative::Record>{
                                {"startAction", "Next"}, {"showBanner", "Main"}, {"hideBanner", ""}, {"isActionLoaded", "app_start"}}));
   EXPECT_EQ(bridge->statusText, "Kliknut je HideBanner");
 }
@@ -127,7 +130,7 @@ TEST_F(BridgeTest, InteractionSwitchAndOtherMessages) {
   for (const char* line : {"TurnOffUserInteraction", "TurnOnUserInteraction", "NativeAdsRecived: title",
                            "Dobio sam poruku : x.png", "Orvel recive memory worning!!!", "SaveToAllShared : /tmp/p.png"})
     EXPECT_EQ(log.Count(line), 1) << line;
-  EXPECT_EQ(native->calls, (std::vector<ScriptedNative::Call>{{"startAction", "Share"}}));
+  EXPECT_EQ(native->calls, (std::vector<ScriptedNative::Record>{{"startAction", "Share"}}));
 }
 
 TEST_F(BridgeTest, ASecondBridgeInALaterSceneDestroysItself) {
@@ -222,7 +225,7 @@ TEST_F(BridgeTest, DesktopNativeSideSpeaksTheProtocol) {
   std::string pic = dataDir + "/ShareScreenShoot.png";
   ASSERT_TRUE(eng::Files::WriteText(pic, "png bytes"));
   std::vector<std::string> opened;
-  eng::Application::SetFileOpener([&](const std::string& p) { opened.push_back(p); });
+  eng::Application::SetFileOpener([&](const std::string& p) { opened.push_back(p); return true; });
   ASSERT_TRUE(desktop->Call("ShareToAll", {pic, std::string("https://example.org/app")}));
   Frames(1);
   ASSERT_EQ(opened.size(), 1u);

@@ -6,12 +6,12 @@
 #include "platform/outside/NativeActivity.h"
 
 struct ScriptedNative : eng::NativeActivity {
-  struct Call {
+  struct Record {
     std::string method;
     std::string arg;
-    bool operator==(const Call&) const = default;
+    bool operator==(const Record&) const = default;
   };
-  std::vector<Call> calls;
+  std::vector<Record> calls;
   bool Call(const std::string& method, const std::vector<eng::NativeArg>& args) override {
     std::string a;
     for (auto& v : args) {
