@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/desktop/DesktopServices.h"
 #include "app/Options.h"
 #include "platform/backend/Backend.h"
 #include "platform/engine/World.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   eng::Log::Info(std::string("eggstudio starting (") + backend->Name() + "), data folder " + eng::DataFolder::Get());
 
   RegisterScenes();
+  InstallDesktopServices(!opts->headless);
   eng::World::Get().LoadScene(0);
   int frames = eng::RunLoop(*backend, opts->frames);
   eng::Log::Info("eggstudio stopped after " + std::to_string(frames) + " frames");
