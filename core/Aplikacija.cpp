@@ -6,6 +6,7 @@
 #include "platform/backend/Application.h"
 #include "platform/resources/Resources.h"
 #include "core/GlobalVariables.h"
+#include "paint/PaintHost.h"
 
 namespace {
 constexpr const char* kMainMenu = "MainMenu";
@@ -32,6 +33,7 @@ void Aplikacija::Awake() {
   else
     eng::Log::Info("Awake LevelLoaded : " + scene);
   GlobalVariables::isFirstSceneLoaded = true;
+  PaintHost::spriteByName = &GlobalVariables::GetSpriteByName;
 
   if (eng::GameObject* canvas = eng::GameObject::Find("Canvas"))
     menuManager = canvas->GetComponent<MenuManager>();

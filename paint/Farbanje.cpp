@@ -14,6 +14,10 @@ Farbanje::Farbanje() {
   Expose("PositionStencilChange", &Farbanje::PositionStencilChange);
   Expose("ResetTeksturaCetkice", &Farbanje::ResetTeksturaCetkice);
   Expose("UcitajCetkicu", &Farbanje::UcitajCetkicu);
+  Expose("EnablePaint", &Farbanje::EnablePaint);
+  Expose("EnableSticker", &Farbanje::EnableSticker);
+  Expose("RefreshPattern", &Farbanje::RefreshPattern);
+  Expose("RefreshSticker", &Farbanje::RefreshSticker);
 }
 
 eng::AnimationCurve Farbanje::DefaultFalloff() {

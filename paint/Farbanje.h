@@ -70,6 +70,7 @@ class Farbanje : public eng::ComponentBase<Farbanje> {
 
   // ---- lifecycle ----
   void Start() override;  // builds the live textures, loads them and builds the brush
+  void Update() override; // the pointer on the egg: press, drag (FarbanjeTouch.cpp)
 
   // ---- brushes and the stamp blend ----
   void SetBrushColor(eng::Color32 col);

@@ -23,6 +23,9 @@ void StencilController::Awake() {
 void StencilController::Start() {
   offSet = LiveOffset();
   arrayCetkice = PixelArray();
+  // The first pattern picture is built once the painting engine has its brush texture.
+  Invoke("SetBrush", 0.3f);
+  Invoke("SetTexturePattern", 0.4f);
 }
 
 // The material's offset is what the stencil surface draws with, so it is what gates the paint.

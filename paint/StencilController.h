@@ -18,7 +18,7 @@ class Farbanje;
 
 class StencilController : public eng::ComponentBase<StencilController> {
  public:
-  StencilController() = default;
+  StencilController();
 
   // ---- fields, in their declared order ----
   eng::Ref<Farbanje> farbanje;       // found on "Farbanje" when created

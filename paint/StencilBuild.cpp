@@ -1,0 +1,86 @@
+// Building the stencil's pictures from the current pattern or sticker with the stamp blend,
+// moving the stencil, and the painting engine taking a newly chosen pattern or sticker.
+// Pictures are built for 128 x 128 patterns and stickers: the constants 64 and 8 come from there.
+#include "paint/Farbanje.h"
+#include "paint/PaintHost.h"
+#include "paint/StencilController.h"
+
+namespace {
+constexpr int kPictureHalf = 64;
+constexpr int kPatternCopies = 8;
+const eng::Color kOpenBand{0.0f, 1.0f, 0.0f, 1.0f};  // opaque green, red 0
+}  // namespace
+
+StencilController::StencilController() {
+  Expose("SetBrush", &StencilController::SetBrush);
+  Expose("SetTexturePattern", &StencilController::SetTexturePattern);
+  Expose("SetTextureSticker", &StencilController::SetTextureSticker);
+}
+
+void StencilController::SetBrush() {
+  if (!farbanje) return;
+  farbanje->SetCetkicu(arrayCetkice, sizeBrush, bojaCetkice, false);
+  // The preview only takes a brush of its own size (it is sized for one scale in the scene).
+  if (testCetkica && arrayCetkice.GetArray() &&
+      arrayCetkice.size() == static_cast<size_t>(testCetkica->width()) * testCetkica->height()) {
+    testCetkica->SetPixels32(*arrayCetkice.GetArray());
+    testCetkica->Apply();
+  }
+}
+
+// Shows the built picture on the stencil surface.
+static void ShowPicture(StencilController& s) {
+  if (!s.tex || !s.arrayFarbe.GetArray()) return;
+  s.tex->SetPixels32(*s.arrayFarbe.GetArray());
+  s.tex->Apply();
+  if (s.eggMaterial) s.eggMaterial->SetTexture("_MainTex", s.tex);
+}
+
+void StencilController::SetTexturePattern() {
+  if (!farbanje || !emptyTex) return;
+  arrayFarbe.SetArray(emptyTex->width(), std::make_shared<PixelVector>(emptyTex->GetPixels32()));
+  // Band 0 becomes the closed working area; the holes are cut into it where the pattern is opaque.
+  farbanje->FarbamoHorizontalSegment(0, arrayFarbe, kOpenBand);
+  const MyPoint centre[1] = {MyPoint(kPictureHalf, kPictureHalf / Farbanje::scaleTex)};
+  farbanje->NamestiListuBojaZaTexturu(centre, 1, FarbanjeMode::PatternOnStencil, arrayFarbe, sizeBrush, bojaCetkice,
+                                      arrayCetkice, false, nullptr, kPatternCopies);
+  ShowPicture(*this);
+}
+
+void StencilController::SetTextureSticker() {
+  if (!farbanje || !emptyTex) return;
+  arrayFarbe.SetArray(emptyTex->width(), std::make_shared<PixelVector>(emptyTex->GetPixels32()));
+  const int q = kPictureHalf / Farbanje::scaleTex;
+  const MyPoint centre[1] = {MyPoint(q, q)};
+  farbanje->NamestiListuBojaZaTexturu(centre, 1, FarbanjeMode::StickerOnStencil, arrayFarbe, sizeBrush, bojaCetkice,
+                                      arrayCetkice, false, nullptr, PaintHost::StickerCount());
+  ShowPicture(*this);
+}
+
+void Farbanje::SetPatternSprite(const eng::SpritePtr& sPatern) {
+  testSprite = sPatern;
+  RefreshPattern();
+}
+
+void Farbanje::SetStickerSprite(const eng::SpritePtr& sSticker) {
+  testSprite = sSticker;
+  RefreshSticker();
+}
+
+void Farbanje::RefreshPattern() {
+  ResetTeksturaCetkice();
+  if (stencil) {
+    stencil->SetBrush();
+    stencil->SetTexturePattern();
+  }
+  PositionStencilChange();
+}
+
+void Farbanje::RefreshSticker() {
+  ResetTeksturaCetkice();
+  if (stencil) {
+    stencil->SetBrush();
+    stencil->SetTextureSticker();
+  }
+  PositionStencilChange();
+}
