@@ -262,6 +262,27 @@ TEST_F(LanguageManagerTest, FontFollowsTheLanguage) {
   }
 }
 
+TEST_F(LanguageManagerTest, AScreenWithoutABinderIsLoggedAndTheOthersAreStillTold) {
+  WriteLanguageFile("_de", NumberedTexts("_de", 54));
+  auto* manager = MakeManager();
+  auto* bare = eng::GameObject::Create("PanelWithoutBinder");
+  auto* second = eng::GameObject::Create("Second")->AddComponent<CountingBinder>();
+  manager->arrAllMeniWithLanguage = {bare, nullptr, binder->gameObject(), second->gameObject()};
+  eng::LogCapture log;
+  manager->setChangeLanguageSceneMenu("_de");
+  EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 2);
+  EXPECT_EQ(binder->changes, 1);
+  EXPECT_EQ(second->changes, 1);
+}
+
+TEST_F(LanguageManagerTest, LanguageButtonsCanApplyALanguageByName) {
+  WriteLanguageFile("_it", NumberedTexts("_it", 54));
+  auto* manager = MakeManager();
+  EXPECT_TRUE(manager->gameObject()->SendMessage("setChangeLanguageSceneMenu", std::string("_it")));
+  EXPECT_EQ(LM::chosenLanguage, "_it");
+  EXPECT_EQ(binder->changes, 1);
+}
+
 TEST_F(LanguageManagerTest, InstanceIsLookedUpAgainAfterItsSceneWent) {
   EXPECT_EQ(LM::Instance(), nullptr);
   auto* first = MakeManager();
