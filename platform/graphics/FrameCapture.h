@@ -20,11 +20,11 @@ class FrameCapture {
   static FrameCapture& Get();
 };
 
-// The no-window frame: the background grey everywhere, unless a test or a software renderer has
+// The no-window frame: the cameras' default clear colour everywhere, unless a test or a software renderer has
 // put a picture in it with SetFrame.
 class HeadlessFrameCapture : public FrameCapture {
  public:
-  static constexpr Color32 kBackground{49, 77, 121, 255};
+  static constexpr Color32 kBackground{48, 77, 121, 255};
 
   bool Read(int x, int y, int w, int h, std::vector<Color32>& out) override;
   // A frame of width * height colours, rows from the bottom; an empty one returns to the blank.

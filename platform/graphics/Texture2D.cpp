@@ -16,6 +16,28 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
   ClearDirty();
 }
 
+Texture2D::Texture2D(const Texture2D& o)
+    : Object(o), wrapMode(o.wrapMode), width_(o.width_), height_(o.height_), format_(o.format_),
+      mipChain_(o.mipChain_), pixels_(o.pixels_), version_(o.version_) {
+  ClearDirty();
+}
+
+Texture2D& Texture2D::operator=(const Texture2D& o) {
+  if (this == &o) return *this;
+  Object::operator=(o);
+  wrapMode = o.wrapMode;
+  width_ = o.width_;
+  height_ = o.height_;
+  format_ = o.format_;
+  mipChain_ = o.mipChain_;
+  pixels_ = o.pixels_;
+  version_ = o.version_ + 1;  // whatever was uploaded for this texture is stale now
+  rowsKnown_ = false;
+  ClearDirty();
+  gpuHandle.reset();
+  return *this;
+}
+
 void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
   if (pixels.size() != pixels_.size()) {
     Log::Error("SetPixels32: the array has " + std::to_string(pixels.size()) + " colours, the texture " +

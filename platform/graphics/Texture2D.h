@@ -19,6 +19,10 @@ enum class TextureWrapMode { Repeat, Clamp };
 class Texture2D : public Object {
  public:
   Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
+  // A copy is a new texture with the same pixels; it gets a GPU side of its own on first draw
+  // (sharing the original's would let either overwrite the other's picture).
+  Texture2D(const Texture2D& o);
+  Texture2D& operator=(const Texture2D& o);
 
   int width() const { return width_; }
   int height() const { return height_; }

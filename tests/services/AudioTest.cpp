@@ -1,9 +1,12 @@
 // Sound: WAV clips, sources over the recording headless device.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
+#include "platform/storage/Files.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace eng;
@@ -133,4 +136,25 @@ TEST_F(AudioTest, SwitchedOffSourcesAreSilentAndStop) {
   a->playOnAwake = true;
   go->SetActive(true);
   EXPECT_TRUE(a->isPlaying());
+}
+
+TEST_F(AudioTest, ClipsLoadFromTheAudioResourceFolder) {
+  const std::string root = eggtest::MakeTempDir("eggaudio-");
+  auto oldRoots = Resources::Roots();
+  Resources::SetRoots({root});
+  Resources::ClearCache();
+  Files::CreateDirectories(root + "/Audio");
+  auto wav = Clip(0.2f)->ToWav();
+  Files::WriteBytes(root + "/Audio/Click.wav", wav.data(), wav.size());
+
+  auto clip = Resources::Load<AudioClip>("Audio/Click");
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->name, "Click");
+  EXPECT_NEAR(clip->length(), 0.2f, 1e-4);
+  EXPECT_EQ(Resources::Load<AudioClip>("Audio/Click"), clip);
+  EXPECT_EQ(Resources::Load<AudioClip>("Audio/Missing"), nullptr);
+
+  Resources::ClearCache();
+  Resources::SetRoots(oldRoots);
+  std::filesystem::remove_all(root);
 }
