@@ -10,6 +10,7 @@
 #include "platform/engine/World.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/log/Log.h"
+#include "platform/script/JourneyRunner.h"
 #include "platform/storage/Files.h"
 #include "scenes/Scenes.h"
 #ifdef EGG_HAVE_WINDOW
@@ -30,6 +31,22 @@ int main(int argc, char** argv) {
   if (!opts->dataDir.empty()) eng::DataFolder::Set(opts->dataDir);
   eng::Files::CreateDirectories(eng::DataFolder::Get());
 
+  // The journey is read and checked before anything starts, so a typo costs no run.
+  std::vector<eng::JourneyCommand> journey;
+  if (!opts->script.empty()) {
+    auto text = eng::Files::ReadText(opts->script);
+    if (!text) {
+      std::fprintf(stderr, "eggstudio: cannot read the script %s\n", opts->script.c_str());
+      return 2;
+    }
+    auto parsed = eng::ParseJourney(*text, error);
+    if (!parsed) {
+      eng::Log::Error(error);
+      return eng::JourneyRunner::kFailed;
+    }
+    journey = std::move(*parsed);
+  }
+
   std::unique_ptr<eng::Backend> backend;
 #ifdef EGG_HAVE_WINDOW
   if (!opts->headless) backend = std::make_unique<eng::SdlBackend>();
@@ -41,7 +58,8 @@ int main(int argc, char** argv) {
   config.width = opts->width;
   config.height = opts->height;
   if (!backend->Init(config)) {
-    eng::Log::Error("The backend could not start");
+    eng::Log::Error(opts->headless ? "The backend could not start"
+                                   : "No window could be opened (is there a display? --headless runs without one)");
     return 1;
   }
   eng::Log::Info(std::string("eggstudio starting (") + backend->Name() + "), data folder " + eng::DataFolder::Get());
@@ -49,8 +67,12 @@ int main(int argc, char** argv) {
   RegisterScenes();
   InstallDesktopServices(!opts->headless);
   eng::World::Get().LoadScene(0);
+  std::unique_ptr<eng::JourneyRunner> runner;
+  if (!opts->script.empty()) runner = std::make_unique<eng::JourneyRunner>(std::move(journey), opts->headless);
   int frames = eng::RunLoop(*backend, opts->frames);
   eng::Log::Info("eggstudio stopped after " + std::to_string(frames) + " frames");
+  int code = runner ? runner->exitCode() : 0;
+  runner.reset();
   backend->Shutdown();
-  return 0;
+  return code;
 }

@@ -15,6 +15,8 @@
 #include "platform/sdl/GlFrameCapture.h"
 #include "platform/sdl/SceneDraw.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/UiDraw.h"
+#include "platform/ui/DrawList.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/SdlInput.h"
 
@@ -77,7 +79,9 @@ bool SdlBackend::Init(const BackendConfig& config) {
   }
   SDL_GL_MakeCurrent(window_, context_);
   // Vsync where the driver offers it (adaptive first); the offscreen driver has none.
-  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+  // The offscreen driver accepts a swap interval but never waits for one.
+  if (std::string(SDL_GetCurrentVideoDriver()) == "offscreen") vsync_ = false;
   const char* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   glVersion_ = std::string(v ? v : "?") + " | " + (r ? r : "?");
@@ -135,7 +139,26 @@ void SdlBackend::PollEvents() {
 
 float SdlBackend::NextFrameTime() {
   uint64_t now = SDL_GetPerformanceCounter();
-  double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const uint64_t freq = SDL_GetPerformanceFrequency();
+  if (!vsync_) {
+    // No vsync (the offscreen driver, some X servers): pace frames at 60 a second ourselves
+    // rather than spin a core.
+    const uint64_t frame = freq / 60;
+    if (now - lastCounter_ < frame) {
+      SDL_Delay(static_cast<Uint32>((frame - (now - lastCounter_)) * 1000 / freq));
+      while ((now = SDL_GetPerformanceCounter()) - lastCounter_ < frame) {
+      }
+    }
+  } else {
+    // Even with vsync asked for, a driver may not wait: never more than 250 frames a second.
+    const uint64_t frame = freq / 250;
+    if (now - lastCounter_ < frame) {
+      SDL_Delay(static_cast<Uint32>((frame - (now - lastCounter_)) * 1000 / freq));
+      while ((now = SDL_GetPerformanceCounter()) - lastCounter_ < frame) {
+      }
+    }
+  }
+  double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(freq);
   lastCounter_ = now;
   // A stall (window dragged, debugger) must not fling the animations forward.
   return static_cast<float>(std::clamp(dt, 0.0, 0.1));
@@ -150,7 +173,9 @@ void SdlBackend::Render() {
 }
 
 void SdlBackend::DrawWorld() {
-  DrawCameras(*renderer_, nullptr);
+  DrawList list = ui::BuildDrawList();
+  DrawCameras(*renderer_, [&](const Camera& cam) { DrawInterface(*renderer_, list, &cam); });
+  DrawInterface(*renderer_, list, nullptr);
 }
 
 void SdlBackend::Present() {

@@ -53,6 +53,7 @@ class SdlBackend : public Backend {
   bool quit_ = false;
   bool started_ = false;
   bool ownsAudio_ = false;
+  bool vsync_ = false;
   uint64_t lastCounter_ = 0;
   int windowW_ = 0, windowH_ = 0, drawableW_ = 0, drawableH_ = 0;
 };

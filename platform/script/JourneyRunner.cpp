@@ -1,0 +1,201 @@
+// The journey state machine: one command at a time, each taking the frames it needs.
+#include "platform/script/JourneyRunner.h"
+
+#include "platform/backend/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/graphics/FrameCapture.h"
+#include "platform/graphics/Png.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/scene3d/MeshRenderer.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/RectTransform.h"
+
+namespace eng {
+namespace {
+using Kind = JourneyCommand::Kind;
+
+// Find() sees active objects only; to tell "hidden" from "missing" look through inactive ones.
+GameObject* FindIncludingInactive(const std::string& path) {
+  if (GameObject* g = GameObject::Find(path)) return g;
+  std::string p = path[0] == '/' ? path.substr(1) : path;
+  size_t slash = p.find('/');
+  std::string root = p.substr(0, slash);
+  GameObject* found = nullptr;
+  World::Get().ForEachRoot([&](GameObject* r) {
+    if (found || r->name != root) return;
+    found = slash == std::string::npos ? r : r->FindChild(p.substr(slash + 1));
+  });
+  return found;
+}
+
+void PressEvent(InputEvent::Kind k, Vector2 p) {
+  InputEvent e{};
+  e.kind = k;
+  e.position = p;
+  e.button = 0;
+  Input::Queue(e);
+}
+}  // namespace
+
+JourneyRunner::JourneyRunner(std::vector<JourneyCommand> commands, bool quitAtEnd)
+    : commands_(std::move(commands)), quitAtEnd_(quitAtEnd) {
+  inputSystem_ = World::Get().AddSystem(FramePhase::Input, [this] { OnInput(); });
+  endSystem_ = World::Get().AddSystem(FramePhase::EndOfFrame, [this] { OnEndOfFrame(); });
+  started_ = World::Get().time();
+}
+
+JourneyRunner::~JourneyRunner() {
+  World::Get().RemoveSystem(inputSystem_);
+  World::Get().RemoveSystem(endSystem_);
+}
+
+GameObject* JourneyRunner::Resolve(const std::string& path, int child, std::string& error) {
+  GameObject* g = FindIncludingInactive(path);
+  if (!g) {
+    error = "no object " + path;
+    return nullptr;
+  }
+  if (!g->activeInHierarchy()) {
+    error = path + " is not shown";
+    return nullptr;
+  }
+  if (child <= 0) return g;
+  int seen = 0;
+  for (GameObject* c : g->children()) {
+    if (c->name == "ButtonEmpty" || !c->activeInHierarchy()) continue;
+    if (++seen == child) return c;
+  }
+  error = path + " has " + std::to_string(seen) + " shown children, not " + std::to_string(child);
+  return nullptr;
+}
+
+void JourneyRunner::Fail(const JourneyCommand& c, const std::string& why) {
+  Log::Error("journey line " + std::to_string(c.line) + " (" + c.source + "): " + why);
+  failed_ = true;
+  Application::Quit();
+}
+
+void JourneyRunner::Next() {
+  ++index_;
+  step_ = 0;
+  started_ = World::Get().time();
+}
+
+void JourneyRunner::OnInput() {
+  if (finished()) {
+    // The last command's input is still queued: let two more frames handle it before quitting.
+    if (quitAtEnd_ && !failed_ && !quit_ && ++framesAfterEnd_ > 1) {
+      quit_ = true;
+      Application::Quit();
+    }
+    return;
+  }
+  // Commands that take no frame of their own run back to back; the rest hold the frame.
+  while (!finished() && !endOfFrameWork_) {
+    const JourneyCommand& c = commands_[index_];
+    switch (c.kind) {
+      case Kind::Wait:
+        if (World::Get().time() - started_ + 1e-6 < c.seconds) return;
+        Next();
+        continue;
+      case Kind::Frames:
+        if (step_++ < c.count) return;
+        Next();
+        continue;
+      case Kind::Tap: {
+        if (step_ == 0) {
+          std::string why;
+          GameObject* g = Resolve(c.path, c.count, why);
+          if (!g) return Fail(c, why);
+          ScreenRectInfo info = ui::FindScreenRect(g);
+          if (!info.shown) return Fail(c, g->Path() + " is not shown");
+          tapPoint_ = {info.rect.x + info.rect.width / 2, info.rect.y + info.rect.height / 2};
+          if (tapPoint_.x < 0 || tapPoint_.y < 0 || tapPoint_.x >= Screen::width() || tapPoint_.y >= Screen::height())
+            return Fail(c, g->Path() + " lies off the screen");
+          PressEvent(InputEvent::Kind::PointerDown, tapPoint_);
+          step_ = 1;
+          return;
+        }
+        PressEvent(InputEvent::Kind::PointerUp, tapPoint_);
+        Next();
+        return;
+      }
+      case Kind::Press:
+        PressEvent(InputEvent::Kind::PointerDown, ReferenceToScreen(c.from));
+        Next();
+        return;
+      case Kind::Move:
+        PressEvent(InputEvent::Kind::PointerMove, ReferenceToScreen(c.from));
+        Next();
+        return;
+      case Kind::Release:
+        PressEvent(InputEvent::Kind::PointerUp, ReferenceToScreen(c.from));
+        Next();
+        return;
+      case Kind::Drag: {
+        // Frame 0 presses at the start, frames 1..steps move along the line, then it lets go.
+        if (step_ == 0) {
+          PressEvent(InputEvent::Kind::PointerDown, ReferenceToScreen(c.from));
+        } else if (step_ <= c.count) {
+          float t = static_cast<float>(step_) / static_cast<float>(c.count);
+          PressEvent(InputEvent::Kind::PointerMove, ReferenceToScreen(Vector2::Lerp(c.from, c.to, t)));
+        } else {
+          PressEvent(InputEvent::Kind::PointerUp, ReferenceToScreen(c.to));
+          Next();
+          return;
+        }
+        ++step_;
+        return;
+      }
+      case Kind::KeyBack: {
+        InputEvent e{};
+        e.kind = step_ == 0 ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+        e.key = KeyCode::Escape;
+        Input::Queue(e);
+        if (step_++ == 0) return;
+        Next();
+        return;
+      }
+      case Kind::Screenshot:
+      case Kind::Dump:
+        endOfFrameWork_ = true;  // done once this frame has been drawn
+        return;
+      case Kind::Quit:
+        Log::Info("journey line " + std::to_string(c.line) + ": quit");
+        Application::Quit();
+        quit_ = true;
+        index_ = commands_.size();
+        return;
+    }
+  }
+}
+
+void JourneyRunner::OnEndOfFrame() {
+  if (!endOfFrameWork_ || finished()) return;
+  endOfFrameWork_ = false;
+  const JourneyCommand& c = commands_[index_];
+  std::vector<uint8_t> png;
+  if (c.kind == Kind::Screenshot) {
+    int w = Screen::width(), h = Screen::height();
+    std::vector<Color32> px;
+    if (!FrameCapture::Get().Read(0, 0, w, h, px) || px.size() != static_cast<size_t>(w) * h)
+      return Fail(c, "the screen could not be read");
+    png = Png::Encode(px.data(), w, h, false);
+  } else {
+    std::string why;
+    GameObject* g = Resolve(c.path, 0, why);
+    if (!g) return Fail(c, why);
+    auto* mr = g->GetComponent<MeshRenderer>();
+    if (!mr || !mr->sharedMaterial) return Fail(c, c.path + " has no renderer with a material");
+    TexturePtr t = mr->sharedMaterial->GetTexture(c.slot);
+    if (!t) return Fail(c, c.path + " has no texture in " + c.slot);
+    png = t->EncodeToPNG();
+  }
+  if (png.empty() || !Files::WriteBytes(c.file, png.data(), png.size())) return Fail(c, "cannot write " + c.file);
+  Log::Info("journey line " + std::to_string(c.line) + ": wrote " + c.file);
+  Next();
+}
+
+}  // namespace eng

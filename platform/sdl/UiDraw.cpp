@@ -1,0 +1,72 @@
+// Interface adapter: draw commands to renderer images and texts.
+#include "platform/sdl/UiDraw.h"
+
+#include "platform/scene3d/Camera.h"
+#include "platform/sdl/GlRenderer.h"
+#include "platform/text/Font.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DrawList.h"
+
+namespace eng {
+namespace {
+bool BelongsTo(const DrawCommand& c, const Camera* camera) {
+  const Component* bound = c.cameraCanvas && c.canvas ? c.canvas->worldCamera.get() : nullptr;
+  if (bound && !bound->isActiveAndEnabled()) bound = nullptr;
+  if (!camera) return bound == nullptr;
+  return bound == camera;
+}
+}  // namespace
+
+std::string StripRichText(const std::string& text) {
+  static const char* kTags[] = {"b>", "/b>", "i>", "/i>", "color=", "/color>", "size=", "/size>"};
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '<') {
+      bool tag = false;
+      for (const char* t : kTags)
+        if (text.compare(i + 1, std::char_traits<char>::length(t), t) == 0) tag = true;
+      size_t end = text.find('>', i);
+      if (tag && end != std::string::npos) {
+        i = end;
+        continue;
+      }
+    }
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
+void DrawInterface(GlRenderer& r, const DrawList& list, const Camera* camera) {
+  for (const DrawCommand& c : list.commands) {
+    if (!BelongsTo(c, camera)) continue;
+    if (c.kind == DrawCommand::Kind::Image) {
+      UiImage img;
+      img.corners = c.corners;
+      img.color = c.color;
+      img.clipped = c.clipped;
+      img.clip = c.clip;
+      if (c.sprite && c.sprite->texture && c.sprite->texture->IsAlive() && c.sprite->texture->width() > 0) {
+        Texture2D& t = *c.sprite->texture;
+        img.texture = &t;
+        float tw = static_cast<float>(t.width()), th = static_cast<float>(t.height());
+        img.uv = {c.sprite->rect.x / tw, c.sprite->rect.y / th, c.sprite->rect.width / tw, c.sprite->rect.height / th};
+      }
+      r.DrawImage(img);
+    } else {
+      UiText t;
+      t.text = c.richText ? StripRichText(c.text) : c.text;
+      t.font = c.font ? c.font : (c.fontName.empty() ? Font::Default() : Font::Get(c.fontName));
+      t.pixelSize = c.fontSize;
+      t.align = AnchorFractions(c.alignment);
+      t.rect = c.rect;
+      t.color = c.color;
+      t.lineSpacing = c.lineSpacing;
+      t.clipped = c.clipped;
+      t.clip = c.clip;
+      r.DrawText(t);
+    }
+  }
+}
+
+}  // namespace eng
