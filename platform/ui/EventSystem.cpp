@@ -17,20 +17,14 @@ std::vector<EventSystem*>& Systems() {
   return v;
 }
 
-// Touch 0 when there are touches, else mouse button 0.
+// Mouse button 0; the backends report the first finger of a touch as button 0 too, with a
+// press and release in one frame kept as both (a quick tap), which touch phases would lose.
 struct PointerSample {
   Vector2 pos;
   bool down = false, up = false;
 };
 PointerSample ReadPointer() {
   PointerSample s;
-  if (Input::touchCount() > 0) {
-    Touch t = Input::GetTouch(0);
-    s.pos = t.position;
-    s.down = t.phase == TouchPhase::Began;
-    s.up = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    return s;
-  }
   Vector3 m = Input::mousePosition();
   s.pos = {m.x, m.y};
   s.down = Input::GetMouseButtonDown(0);

@@ -6,10 +6,10 @@
 #include "platform/engine/Component.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/math/Color.h"
+#include "platform/text/Font.h"
 
 namespace eng {
 
-class Font;
 class RectTransform;
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
@@ -45,7 +45,7 @@ class Text : public ComponentBase<Text, Graphic> {
   // The font the text is drawn with; fontName is the family asked for (kept when no font object
   // is loaded, so a backend can resolve it itself).
   std::shared_ptr<Font> font;
-  std::string fontName = "Sans";
+  std::string fontName = Font::kDefaultFamily;
   int fontSize = 40;  // canvas units
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool supportRichText = true;

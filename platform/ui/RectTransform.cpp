@@ -21,8 +21,9 @@ Rect RectTransform::ParentRect() const {
   return p ? p->rect() : Rect{};
 }
 
-Rect RectTransform::rect() const {
-  Rect pr = ParentRect();
+Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& pr) const {
   Vector2 size{pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
@@ -46,10 +47,12 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
   if (gameObject()) Sync();
 }
 
-void RectTransform::Sync() {
+void RectTransform::Sync() { SyncIn(ParentRect()); }
+
+void RectTransform::SyncIn(const Rect& parentRect) {
   if (!gameObject()) return;
   Vector3& local = gameObject()->transform().localPosition;
-  Vector2 ref = AnchorReference(ParentRect());
+  Vector2 ref = AnchorReference(parentRect);
   if (placed_ && !anchoredFresh_ && !(XY(local) == lastLocal_)) anchored_ = XY(local) - ref;  // code moved it
   local.x = ref.x + anchored_.x;
   local.y = ref.y + anchored_.y;

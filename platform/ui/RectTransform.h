@@ -48,6 +48,9 @@ class RectTransform : public ComponentBase<RectTransform> {
   void Sync();
   // Syncs every interface ancestor from the root down, then this one.
   void SyncChain();
+  // The same two, given the parent's rectangle (for walks that already have it).
+  Rect RectIn(const Rect& parentRect) const;
+  void SyncIn(const Rect& parentRect);
 
   void RemapReferences(const CloneMap&) override {}
 

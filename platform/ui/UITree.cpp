@@ -32,17 +32,42 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 struct Carry {
   Matrix4x4 world;
+  Rect parentRect;  // the parent's rectangle (empty when the parent has none)
   GroupState group;
   Rect clip;
   bool clipped = false;
 };
 
-GroupState Combine(GroupState s, const GameObject* g) {
-  for (CanvasGroup* cg : g->GetComponents<CanvasGroup>()) {
-    if (!cg->enabled()) continue;
-    if (cg->ignoreParentGroups) s = GroupState{};
+// The interface components of one object, found in a single pass (casts dominate the walk).
+struct Parts {
+  RectTransform* rt = nullptr;
+  Canvas* canvas = nullptr;
+  Mask* mask = nullptr;
+  CanvasGroup* groups[4] = {};
+  int groupCount = 0;
+  Graphic* graphics[4] = {};
+  int graphicCount = 0;
+};
+
+Parts Classify(const GameObject* g) {
+  Parts p;
+  for (auto& up : g->components()) {
+    Component* c = up.get();
+    if (!c->IsAlive()) continue;
+    if (auto* rt = dynamic_cast<RectTransform*>(c)) { if (!p.rt) p.rt = rt; }
+    else if (auto* gr = dynamic_cast<Graphic*>(c)) { if (p.graphicCount < 4) p.graphics[p.graphicCount++] = gr; }
+    else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) { if (p.groupCount < 4) p.groups[p.groupCount++] = cg; }
+    else if (auto* cv = dynamic_cast<Canvas*>(c)) { if (!p.canvas) p.canvas = cv; }
+    else if (auto* m = dynamic_cast<Mask*>(c)) { if (!p.mask) p.mask = m; }
   }
-  for (CanvasGroup* cg : g->GetComponents<CanvasGroup>()) {
+  return p;
+}
+
+GroupState Combine(GroupState s, const Parts& parts) {
+  for (int i = 0; i < parts.groupCount; ++i)
+    if (parts.groups[i]->enabled() && parts.groups[i]->ignoreParentGroups) s = GroupState{};
+  for (int i = 0; i < parts.groupCount; ++i) {
+    CanvasGroup* cg = parts.groups[i];
     if (!cg->enabled()) continue;
     s.alpha *= cg->alpha;
     s.interactable = s.interactable && cg->interactable;
@@ -54,18 +79,22 @@ GroupState Combine(GroupState s, const GameObject* g) {
 void Walk(GameObject* g, const Canvas* sorting, Carry carry, bool isStart,
           const std::function<void(const UIElement&)>& fn) {
   if (!g->activeSelf() || !g->IsAlive()) return;
-  if (!isStart) {
-    if (auto* c = g->GetComponent<Canvas>(); c && (c->overrideSorting || !c->enabled())) return;  // its own walk
+  Parts parts = Classify(g);
+  if (!isStart && parts.canvas && (parts.canvas->overrideSorting || !parts.canvas->enabled())) return;  // its own walk
+  RectTransform* rt = parts.rt;
+  Rect own;
+  if (rt) {
+    rt->SyncIn(carry.parentRect);
+    own = rt->RectIn(carry.parentRect);
   }
-  auto* rt = g->GetComponent<RectTransform>();
-  if (rt) rt->Sync();
+  Rect forChildren = own;
   carry.world = carry.world * Matrix4x4::TRS(g->transform().localPosition, g->transform().localRotation, g->transform().localScale);
-  carry.group = Combine(carry.group, g);
+  carry.group = Combine(carry.group, parts);
   if (rt) {
     UIElement e;
     e.canvas = sorting;
     e.world = carry.world;
-    e.local = rt->rect();
+    e.local = own;
     const Rect& r = e.local;
     Vector3 p[4] = {{r.x, r.y, 0}, {r.x, r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.y, 0}};
     for (int i = 0; i < 4; ++i) {
@@ -76,12 +105,11 @@ void Walk(GameObject* g, const Canvas* sorting, Carry carry, bool isStart,
     e.clip = carry.clip;
     e.clipped = carry.clipped;
     e.group = carry.group;
-    auto* mask = g->GetComponent<Mask>();
-    bool masking = mask && mask->enabled();
-    e.maskGraphicHidden = masking && !mask->showMaskGraphic;
-    for (Graphic* gr : g->GetComponents<Graphic>()) {
-      if (!gr->enabled()) continue;
-      e.graphic = gr;
+    bool masking = parts.mask && parts.mask->enabled();
+    e.maskGraphicHidden = masking && !parts.mask->showMaskGraphic;
+    for (int i = 0; i < parts.graphicCount; ++i) {
+      if (!parts.graphics[i]->enabled()) continue;
+      e.graphic = parts.graphics[i];
       fn(e);
     }
     if (masking) {
@@ -89,6 +117,7 @@ void Walk(GameObject* g, const Canvas* sorting, Carry carry, bool isStart,
       carry.clipped = true;
     }
   }
+  carry.parentRect = forChildren;
   // Copy: a visitor may change the tree.
   std::vector<GameObject*> kids = g->children();
   for (GameObject* k : kids) Walk(k, sorting, carry, false, fn);
@@ -100,12 +129,15 @@ Carry StartCarry(const Canvas* c) {
   carry.clip = {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
   GameObject* parent = c->gameObject()->parent();
   if (!parent) return carry;
-  if (auto* prt = parent->GetComponent<RectTransform>()) prt->SyncChain();
+  if (auto* prt = parent->GetComponent<RectTransform>()) {
+    prt->SyncChain();
+    carry.parentRect = prt->rect();
+  }
   carry.world = parent->transform().localToWorldMatrix();
   std::vector<GameObject*> chain;
   for (GameObject* g = parent; g; g = g->parent()) chain.push_back(g);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    carry.group = Combine(carry.group, *it);
+    carry.group = Combine(carry.group, Classify(*it));
     auto* m = (*it)->GetComponent<Mask>();
     auto* rt = (*it)->GetComponent<RectTransform>();
     if (m && m->enabled() && rt) {
@@ -135,6 +167,7 @@ void VisitElements(const std::function<void(const UIElement&)>& fn) {
 
 bool ElementContains(const UIElement& e, Vector2 p) {
   if (e.clipped && !e.clip.Contains(p.x, p.y)) return false;
+  if (p.x < e.box.x || p.x > e.box.xMax() || p.y < e.box.y || p.y > e.box.yMax()) return false;
   Vector3 l = e.world.inverse().MultiplyPoint({p.x, p.y, 0});
   return l.x >= e.local.x && l.x <= e.local.xMax() && l.y >= e.local.y && l.y <= e.local.yMax();
 }
