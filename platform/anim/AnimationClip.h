@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Message.h"
+#include "platform/math/AnimationCurve.h"
 
 namespace eng {
 
@@ -21,10 +22,8 @@ enum class AnimatedProperty {
   Active,                                 // shown when the value is 0.5 or more
 };
 
-struct Keyframe {
-  float time = 0;  // seconds from the clip's start
-  float value = 0;
-};
+// Keys are the curves' Keyframe (platform/math/AnimationCurve.h): time in seconds from the
+// clip's start and the value; clips interpolate linearly and ignore the tangents.
 
 struct AnimationTrack {
   std::string path;  // relative to the animator's object; "" is the object itself
