@@ -1,0 +1,64 @@
+// Category to item kind, and the delayed re-open the dye bath uses.
+#include "lists/ScrollManager.h"
+
+#include <any>
+
+#include "catalogue/Parser.h"
+#include "core/GlobalVariables.h"
+#include "lists/Scroll.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace {
+
+std::vector<std::any> AsRecords(const CategoryPtr& list) {
+  std::vector<std::any> out;
+  if (!list) return out;
+  std::visit([&](const auto& records) {
+    out.reserve(records.size());
+    for (const auto& r : records) out.emplace_back(r);
+  }, *list);
+  return out;
+}
+
+}  // namespace
+
+ScrollManager::ScrollManager() {
+  Expose("OpenScroll", &ScrollManager::OpenScroll);
+  Expose("OpenScrollAfter", &ScrollManager::OpenScrollAfter);
+}
+
+void ScrollManager::Awake() { scroll = GetComponent<Scroll>(); }
+
+void ScrollManager::RemapReferences(const eng::CloneMap& map) { scroll = map.Map(scroll); }
+
+std::string ScrollManager::ItemKindFor(const std::string& category) {
+  if (category == "BrushColor") return "ScrolItemBrushColor";
+  if (category == "ColorAll") return "ScrolItemColorAll";
+  if (category == "Pattern") return "ScrolItemPatern";
+  if (category == "Sticker") return "ScrolItemSticker";
+  if (category == "Emoticon") return "ScrolItemEmoticon";
+  return "";
+}
+
+void ScrollManager::OpenScroll(const std::string& name) {
+  std::string kind = ItemKindFor(name);
+  if (kind.empty()) {
+    eng::Log::Error("Pozvana je kategorija sa razlicitim imenom: - " + name);
+  } else if (scroll) {
+    // A category the catalogue lacks shows an empty list.
+    scroll->AddList(kind, AsRecords(Parser::GetCategoryShop(name)));
+  }
+  if (eng::ScrollRect* view = scroll ? scroll->scrollView() : nullptr)
+    if (eng::Scrollbar* bar = view->horizontalScrollbar.get()) bar->SetValue(0.0f);
+}
+
+void ScrollManager::OpenScrollAfter(const std::string& name) {
+  if (pendingOpen) StopCoroutine(pendingOpen);
+  pendingOpen = StartCoroutine(OpenAfter(name, GlobalVariables::timeForScrollRefresh));
+}
+
+eng::Routine ScrollManager::OpenAfter(std::string name, float seconds) {
+  co_await eng::WaitForSeconds{seconds};
+  pendingOpen = {};
+  OpenScroll(name);
+}
