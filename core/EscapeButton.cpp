@@ -1,0 +1,52 @@
+// The back-key table. A tap here raises the button's click event with all its listeners, as a
+// touch would, whatever the button's visibility or interactable switch.
+#include "core/EscapeButton.h"
+
+#include "core/AppServices.h"
+#include "core/Input.h"
+#include "platform/ui/Selectable.h"
+
+EscapeButton::EscapeButton() {
+  Expose("StateToEscape", &EscapeButton::SetStateToEscape);
+  Expose("SetBackStateEscape", &EscapeButton::SetBackStateEscape);
+}
+
+void EscapeButton::Start() {
+  stateToEscape = eng::World::Get().activeScene().buildIndex == 0 ? "exit" : "kuvanje";
+}
+
+void EscapeButton::RemapReferences(const eng::CloneMap& map) {
+  for (auto* b : {&btnLoadExit, &btnOptionsExit, &btnPopUpDeleteNo, &btnBackToMainMenu, &btnBackToKuvanje,
+                  &btnBackToPattern, &btnBackToSticker, &btnBackToEmoticon, &btnSharePictureExit})
+    *b = map.Map(*b);
+  load = map.Map(load);
+}
+
+void EscapeButton::Update() {
+  // Through the app's input facade: no back key while user interaction is switched off.
+  if (Input::GetKeyDown(eng::KeyCode::Escape)) Escape();
+}
+
+void EscapeButton::Escape() {
+  eng::Log::Info("Radimo escape za " + stateToEscape);
+  const std::string& s = stateToEscape;
+  eng::Button* tap = nullptr;
+  if (s == "exit") {
+    AppServices::ShowAd("Exit");
+    return;
+  }
+  if (s == "kuvanje") tap = btnBackToMainMenu;
+  else if (s == "pattern") tap = btnBackToKuvanje;
+  else if (s == "sticker") tap = btnBackToPattern;
+  else if (s == "emoticon") tap = btnBackToSticker;
+  else if (s == "saveShare") tap = btnBackToEmoticon;
+  else if (s == "sharePicture") tap = btnSharePictureExit;
+  else if (s == "loadMenu") tap = btnLoadExit;
+  else if (s == "options") tap = btnOptionsExit;
+  else if (s == "popUpDelete") tap = btnPopUpDeleteNo;
+  if (tap) tap->onClick.Invoke();
+}
+
+void EscapeButton::SetBackStateEscape() {
+  if (stateToEscape == "popUpTemplate" && load && load->activeInHierarchy()) stateToEscape = "loadMenu";
+}

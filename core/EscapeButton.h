@@ -1,0 +1,34 @@
+// The hardware back key (Escape) as a tap on the right on-screen back button, chosen by a state
+// text that the screens set as the user moves through them.
+#pragma once
+#include <string>
+
+#include "platform/engine/Engine.h"
+
+namespace eng {
+class Button;
+}
+
+class EscapeButton : public eng::ComponentBase<EscapeButton> {
+ public:
+  EscapeButton();
+
+  eng::Ref<eng::Button> btnLoadExit, btnOptionsExit, btnPopUpDeleteNo, btnBackToMainMenu, btnBackToKuvanje,
+      btnBackToPattern, btnBackToSticker, btnBackToEmoticon, btnSharePictureExit;
+  eng::Ref<eng::GameObject> load;  // the gallery panel
+
+  const std::string& StateToEscape() const { return stateToEscape; }
+  void SetStateToEscape(const std::string& state) { stateToEscape = state; }
+
+  void Start() override;
+  void Update() override;
+  void RemapReferences(const eng::CloneMap& map) override;
+
+  // After a pop-up over the gallery closes, the back key closes the gallery again.
+  void SetBackStateEscape();
+  // What the back key does in the current state (the key handler calls this).
+  void Escape();
+
+ private:
+  std::string stateToEscape;
+};
