@@ -84,10 +84,12 @@ class Aplikacija : public eng::ComponentBase<Aplikacija> {
   void AfterStart();
 
   // ---- dye bath ----
-  void SetColorAll();
+  void SetColorAll(eng::Color32 col);
   void PotopljenoJaje();
   void SerpaFinishAnima();
-  void DifferentColorOnBrush();
+  void DifferentColorOnBrush(const eng::Color& colAll);
+  // Plays the bowl's face change (a face list item was tapped).
+  void ChangeEmoticon();
 
   // ---- pop-ups and sharing ----
   void ShowPopUpSaved();
