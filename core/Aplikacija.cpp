@@ -6,7 +6,9 @@
 #include "platform/backend/Application.h"
 #include "platform/resources/Resources.h"
 #include "core/GlobalVariables.h"
+#include "paint/Farbanje.h"
 #include "paint/PaintHost.h"
+#include "paint/SliderNumber.h"
 
 namespace {
 constexpr const char* kMainMenu = "MainMenu";
@@ -18,6 +20,11 @@ Aplikacija::Aplikacija() {
   Expose("EnableBtnUndo", &Aplikacija::EnableBtnUndo);
   Expose("RateApp", &Aplikacija::RateApp);
   Expose("Unload", &Aplikacija::Unload);
+  Expose("ChangeSizePattern", &Aplikacija::ChangeSizePattern);
+  Expose("ChangeRotationPattern", &Aplikacija::ChangeRotationPattern);
+  Expose("ChangeRotationPatternX", &Aplikacija::ChangeRotationPatternX);
+  Expose("UpdateSlider", &Aplikacija::UpdateSlider);
+  Expose("ChangeBackGround", &Aplikacija::ChangeBackGround);
 }
 
 Aplikacija* Aplikacija::Instance() {
@@ -34,9 +41,15 @@ void Aplikacija::Awake() {
     eng::Log::Info("Awake LevelLoaded : " + scene);
   GlobalVariables::isFirstSceneLoaded = true;
   PaintHost::spriteByName = &GlobalVariables::GetSpriteByName;
+  PaintHost::stickerCount = [] {
+    Aplikacija* app = Instance();
+    return app && app->slideNumEmoticon ? app->slideNumEmoticon->GetSliderValue() : 8;
+  };
 
   if (eng::GameObject* canvas = eng::GameObject::Find("Canvas"))
     menuManager = canvas->GetComponent<MenuManager>();
+  if (scene != kMainMenu)
+    if (eng::GameObject* engine = eng::GameObject::Find("Farbanje")) farbanje = engine->GetComponent<Farbanje>();
 }
 
 void Aplikacija::OnLevelWasLoaded(int /*buildIndex*/) {

@@ -1,6 +1,8 @@
 // The input facade: raw input passed through unless the native side has switched interaction off.
 #include "core/Input.h"
 
+#include "platform/ui/EventSystem.h"
+
 namespace {
 // After the backends' own input systems (order 0), before any component's Update.
 constexpr int kAfterBackendInput = 100;
@@ -53,11 +55,20 @@ bool Input::GetMouseButtonUp(int button) { return !overRideNeeded && eng::Input:
 eng::Touch Input::GetTouch(int i) { return overRideNeeded ? eng::Touch{} : eng::Input::GetTouch(i); }
 
 void Input::TurnOffUserInteraction() {
+  eng::EventSystem* now = eng::EventSystem::current();
+  // A second switch-off keeps the dispatcher the first one put away (the one to bring back),
+  // unless that one has gone with its scene.
+  if (!overRideNeeded || !last) last = now;
+  if (now) now->SetEnabled(false);
   overRideNeeded = true;
   Refresh();
 }
 
 void Input::TurnOnUserInteraction() {
   if (!overRideNeeded) return;
+  if (eng::EventSystem* es = last.get()) {
+    es->SetEnabled(true);
+    eng::EventSystem::SetCurrent(es);
+  }
   overRideNeeded = false;
 }

@@ -70,7 +70,9 @@ class Farbanje : public eng::ComponentBase<Farbanje> {
 
   // ---- lifecycle ----
   void Start() override;  // builds the live textures, loads them and builds the brush
-  void Update() override; // the pointer on the egg: press, drag (FarbanjeTouch.cpp)
+  // The pointer on the egg: press, drag (FarbanjeTouch.cpp). Late in the frame, so that the
+  // interface has routed this frame's press and the press gate is already up.
+  void LateUpdate() override;
 
   // ---- brushes and the stamp blend ----
   void SetBrushColor(eng::Color32 col);

@@ -40,7 +40,7 @@ bool Farbanje::PronadjiTackuSudara(eng::Vector3 rayVector) {
   return true;
 }
 
-void Farbanje::Update() {
+void Farbanje::LateUpdate() {
   // A press held on a slider, a list or a button is not a stroke on the egg.
   if (GlobalVariables::clickedOnGUI) return;
   const eng::Vector3 pointer = ::Input::mousePosition;

@@ -4,6 +4,8 @@
 #include "paint/Farbanje.h"
 #include "paint/PaintHost.h"
 #include "paint/StencilController.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Slider.h"
 
 namespace {
 constexpr int kPictureHalf = 64;
@@ -15,6 +17,22 @@ StencilController::StencilController() {
   Expose("SetBrush", &StencilController::SetBrush);
   Expose("SetTexturePattern", &StencilController::SetTexturePattern);
   Expose("SetTextureSticker", &StencilController::SetTextureSticker);
+}
+
+// Moving the stencil shifts the surface's texture offset; the brush reads the live offset, and
+// pixels blended half-way at the old place may be blended again at the new one.
+void StencilController::SetVerticalPosition(eng::Slider* slide) {
+  if (!slide || !eggMaterial) return;
+  offSet = eng::Vector2(eggMaterial->GetTextureOffset("_MainTex").x, slide->value());
+  eggMaterial->SetTextureOffset("_MainTex", offSet);
+  if (farbanje) farbanje->PositionStencilChange();
+}
+
+void StencilController::SetHorizontalPosition(eng::Slider* slide) {
+  if (!slide || !eggMaterial) return;
+  offSet = eng::Vector2(slide->value(), eggMaterial->GetTextureOffset("_MainTex").y);
+  eggMaterial->SetTextureOffset("_MainTex", offSet);
+  if (farbanje) farbanje->PositionStencilChange();
 }
 
 void StencilController::SetBrush() {
@@ -60,6 +78,18 @@ void StencilController::SetTextureSticker() {
 void Farbanje::SetPatternSprite(const eng::SpritePtr& sPatern) {
   testSprite = sPatern;
   RefreshPattern();
+}
+
+void Farbanje::SetPatternImage(eng::Image* img) {
+  if (!img) return;
+  testSprite = img->sprite;
+  RefreshPattern();
+}
+
+void Farbanje::SetStickerImage(eng::Image* img) {
+  if (!img) return;
+  testSprite = img->sprite;
+  RefreshSticker();
 }
 
 void Farbanje::SetStickerSprite(const eng::SpritePtr& sSticker) {

@@ -99,3 +99,75 @@ TEST_F(InputFacadeTest, TouchesPassThroughOnlyWhileOn) {
 }
 
 }  // namespace
+
+// ---- the dispatcher while interaction is off, and the drag threshold ----
+
+#include "core/EventTest.h"
+#include "platform/ui/EventSystem.h"
+
+namespace {
+
+class DispatcherTest : public eggtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ::Input::ResetState();
+  }
+  void TearDown() override {
+    ::Input::ResetState();
+    EngineTest::TearDown();
+  }
+};
+
+TEST_F(DispatcherTest, SwitchingOffPutsTheDispatcherAwayAndOneSwitchOnBringsItBack) {
+  auto* es = eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
+  ASSERT_EQ(eng::EventSystem::current(), es);
+  ::Input::TurnOffUserInteraction();
+  EXPECT_FALSE(es->enabled());
+  EXPECT_EQ(eng::EventSystem::current(), nullptr);
+  EXPECT_EQ(::Input::last.get(), es);
+  ::Input::TurnOffUserInteraction();  // again, before switching on
+  EXPECT_EQ(::Input::last.get(), es);
+  EXPECT_TRUE(::Input::overRideNeeded);
+
+  ::Input::TurnOnUserInteraction();
+  EXPECT_TRUE(es->enabled());
+  EXPECT_EQ(eng::EventSystem::current(), es);
+  EXPECT_FALSE(::Input::overRideNeeded);
+  ::Input::TurnOnUserInteraction();  // already on: nothing changes
+  EXPECT_TRUE(es->enabled());
+}
+
+TEST_F(DispatcherTest, WithoutADispatcherOnlyTheQueriesAreCut) {
+  ::Input::TurnOffUserInteraction();
+  EXPECT_TRUE(::Input::overRideNeeded);
+  EXPECT_FALSE(::Input::last);
+  ::Input::TurnOnUserInteraction();
+  EXPECT_FALSE(::Input::overRideNeeded);
+}
+
+TEST_F(DispatcherTest, DragThresholdInPixelsFromTheScreenDensity) {
+  struct Case { float dpi; float cm; int pixels; };
+  const Case cases[] = {{320, 0.5f, 62}, {160, 0.5f, 31}, {96, 0.5f, 18}, {0, 0.5f, 0}, {-10, 0.5f, 0}, {320, 1.0f, 125}};
+  for (const Case& c : cases) {
+    eng::World::Get().Reset();
+    eng::Screen::Set(1080, 1920, c.dpi);
+    auto* go = eng::GameObject::Create("EventSystem");
+    auto* es = go->AddComponent<eng::EventSystem>();
+    go->AddComponent<EventTest>()->dragThresholdCM = c.cm;
+    Frames(1);
+    EXPECT_EQ(es->pixelDragThreshold, c.pixels) << c.dpi << " dpi, " << c.cm << " cm";
+  }
+  // A dispatcher wired in the scene is tuned instead of the one on the same object.
+  eng::World::Get().Reset();
+  eng::Screen::Set(1080, 1920, 320);
+  auto* wired = eng::GameObject::Create("Other")->AddComponent<eng::EventSystem>();
+  auto* go = eng::GameObject::Create("EventSystem");
+  auto* local = go->AddComponent<eng::EventSystem>();
+  go->AddComponent<EventTest>()->eventSystem = wired;
+  Frames(1);
+  EXPECT_EQ(wired->pixelDragThreshold, 62);
+  EXPECT_EQ(local->pixelDragThreshold, 10);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/GlobalVariables.h"
 #include "core/Input.h"
+#include "paint/Egg.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/Collider.h"
 #include "platform/scene3d/MeshGen.h"
@@ -66,11 +67,17 @@ void PaintSceneTest::LoadScene(const SceneOptions& options) {
     cam->orthographic = true;
     cam->orthographicSize = kOrthoSize;
 
-    auto* eggObject = eng::GameObject::Create("EggBody");
+    // The egg: its component on a holder, the surface in the child "Egg".
+    auto* eggHolder = eng::GameObject::Create("EggHolder");
+    auto* eggObject = eng::GameObject::Create("Egg", eggHolder);
     eggObject->layer = 8;
     eggObject->AddComponent<eng::MeshFilter>()->sharedMesh = eng::MeshGen::Quad(kQuadSize, kQuadSize);
     eggObject->AddComponent<eng::MeshRenderer>()->sharedMaterial = std::make_shared<eng::Material>("Egg");
     eggObject->AddComponent<eng::MeshCollider>();
+    auto* background = eng::GameObject::Create("Background");
+    background->AddComponent<eng::MeshRenderer>()->sharedMaterial = std::make_shared<eng::Material>("Backdrop");
+    auto* eggComponent = eggHolder->AddComponent<Egg>();
+    eggComponent->background = background;
 
     auto* f = eng::GameObject::Create("Farbanje")->AddComponent<Farbanje>();
     f->kamera = cam;
@@ -89,6 +96,7 @@ void PaintSceneTest::LoadScene(const SceneOptions& options) {
     s->bojaCetkice = kStencilColour;
 
     auto* a = eng::GameObject::Create("Aplikacija")->AddComponent<Aplikacija>();
+    a->eggMain = eggComponent;
     a->btnUndoPattern = eng::GameObject::Create("BtnUndoPattern");
     a->btnUndoSticker = eng::GameObject::Create("BtnUndoSticker");
     a->btnUndoPattern->SetActive(false);
@@ -98,7 +106,7 @@ void PaintSceneTest::LoadScene(const SceneOptions& options) {
   farbanje = eng::GameObject::Find("Farbanje")->GetComponent<Farbanje>();
   stencil = eng::GameObject::Find("Stencil")->GetComponent<StencilController>();
   app = Aplikacija::Instance();
-  egg = eng::GameObject::Find("EggBody");
+  egg = eng::GameObject::Find("EggHolder")->GetComponent<Egg>();
 }
 
 void PaintSceneTest::Step(int frames) { eng::RunLoop(backend, frames); }

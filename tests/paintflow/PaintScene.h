@@ -1,12 +1,13 @@
 // A small decorating scene for painting through the real frame loop: an orthographic camera, the
-// egg as a flat 5 x 5 quad on layer 8 that fills most of a 540 x 960 screen, the painting engine
-// on "Farbanje", the stencil with its surface "Egg", the controller with its undo buttons, and
-// the input facade. Texture pixel (x, y) of the 1024 x 1024 colour texture lies under the screen
-// point ScreenOf(x, y).
+// egg (Egg on "EggHolder", its surface the child "Egg": a flat 5 x 5 quad on layer 8 that fills
+// most of a 540 x 960 screen), the painting engine on "Farbanje", the stencil with its surface
+// "Egg", the controller with its undo buttons, and the input facade. Texture pixel (x, y) of the
+// 1024 x 1024 colour texture lies under the screen point ScreenOf(x, y).
 #pragma once
 #include <functional>
 
 #include "core/Aplikacija.h"
+#include "paint/Egg.h"
 #include "paint/Farbanje.h"
 #include "paint/StencilController.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -54,7 +55,7 @@ class PaintSceneTest : public eggtest::EngineTest {
   Farbanje* farbanje = nullptr;
   StencilController* stencil = nullptr;
   Aplikacija* app = nullptr;
-  eng::GameObject* egg = nullptr;
+  Egg* egg = nullptr;
 };
 
 }  // namespace painttest

@@ -33,6 +33,7 @@ class TouchPaintTest : public PaintSceneTest {
 
 TEST_F(TouchPaintTest, PressPaintsTheDiscAndItsCopiesAndTakesTheUndoSnapshot) {
   ASSERT_FALSE(app->btnUndoPattern->activeSelf());
+  EXPECT_EQ(app->farbanje.get(), farbanje);
   Press(ScreenOf(300, 60));
   Step();
   EXPECT_EQ(farbanje->texPozicija, MyPoint(300, 60));
@@ -41,6 +42,7 @@ TEST_F(TouchPaintTest, PressPaintsTheDiscAndItsCopiesAndTakesTheUndoSnapshot) {
   EXPECT_EQ(farbanje->arrayFarbe_UNDO.GetColor(300, 60), kWhite);
   EXPECT_TRUE(app->btnUndoPattern->activeSelf());
   EXPECT_TRUE(app->btnUndoSticker->activeSelf());
+  EXPECT_EQ(egg->GetTexMain(), farbanje->teksturaFarbe);
 
   farbanje->Undo();
   EXPECT_EQ(Pixel(300, 60), kWhite);
