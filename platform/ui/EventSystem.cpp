@@ -7,6 +7,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UITree.h"
 
 namespace eng {
@@ -123,13 +124,12 @@ void EventSystem::Move(Vector2 pos) {
     data_.dragging = true;
     data_.eligibleForClick = false;  // a drag is never also a click
     ui::Execute<IBeginDragHandler>(drag_.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
-    // A drag taken by another object than the press ends the press: no click follows.
-    if (press_.get() != drag_.get()) {
-      if (press_) ui::Execute<IPointerUpHandler>(press_.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
-      press_.reset();
-      rawPress_.reset();
-      Refresh();
-    }
+    // A drag taken by another object (a list under its buttons): the pressed control lets go
+    // of its pressed look now, but its pointer-up waits for the release, so that whatever
+    // tracks a held press on a control (the press gate) sees it held for the whole drag.
+    if (press_ && press_.get() != drag_.get())
+      for (auto& c : press_->components())
+        if (auto* sel = dynamic_cast<Selectable*>(c.get()); sel && c->IsAlive()) sel->CancelPressedLook();
   }
   if (data_.delta == Vector2{} || !drag_) return;
   ui::Execute<IDragHandler>(drag_.get(), [&](IDragHandler& h) { h.OnDrag(data_); });

@@ -24,6 +24,11 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   // Its own switch and every canvas group above it.
   bool IsInteractable() const;
   bool isPressed() const { return pressed_; }
+  // A drag taken over by another control (a scroll view) ends the pressed look.
+  void CancelPressedLook() {
+    pressed_ = false;
+    UpdateTint();
+  }
 
   void OnPointerDown(PointerEventData& e) override;
   void OnPointerUp(PointerEventData& e) override;

@@ -247,13 +247,21 @@ TEST_F(ScrollList, RowAndFitterLayOutTheItems) {
 }
 
 TEST_F(ScrollList, DragOnAButtonScrollsTheListAndDoesNotClick) {
-  Drag({600, 960}, {300, 960}, 6);
-  EXPECT_TRUE(log.empty());
+  GameObject* item = events->RaycastTop({600, 960});
+  ASSERT_NE(item, nullptr);
+  item->AddComponent<Recorder>();
+  Press({600, 960});
+  for (int i = 1; i <= 6; ++i) MoveTo({600 - 50.0f * i, 960});
+  // The list took the drag: the button no longer looks pressed, but its press is still held.
+  EXPECT_FALSE(item->GetComponent<Button>()->isPressed());
+  EXPECT_EQ(log, (std::vector<std::string>{item->name + ".down"}));
+  Release({300, 960});
+  EXPECT_EQ(log, (std::vector<std::string>{item->name + ".down", item->name + ".up"}));
   EXPECT_LT(content->anchoredPosition().x, -250);
   ASSERT_FALSE(changes.empty());
   EXPECT_GT(changes.back(), 0.2f);
   EXPECT_NEAR(bar->value(), scroll->horizontalNormalizedPosition(), 1e-4f);
-  // A short tap on the same button still clicks.
+  // A short tap on a button still clicks.
   Frames(60);
   log.clear();
   Tap({Centre(GameObject::Find("Canvas/Mask/Scroll/Item5")).x, 960});
