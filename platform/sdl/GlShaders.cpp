@@ -36,8 +36,8 @@ void main() {
   "  vec3 L = normalize(kLightDir);\n"                                                           \
   "  float wrapped = max(0.0, (dot(N, L) + 0.4) / 1.4);\n"                                       \
   "  vec3 sky = vec3(1.0, 0.98, 0.95);\n"                                                        \
-  "  vec3 ground = vec3(0.62, 0.60, 0.66);\n"                                                    \
-  "  vec3 ambient = mix(ground, sky, N.y * 0.5 + 0.5) * 0.38;\n"                                 \
+  "  vec3 ground = vec3(0.70, 0.68, 0.72);\n"                                                    \
+  "  vec3 ambient = mix(ground, sky, N.y * 0.5 + 0.5) * 0.42;\n"                                 \
   "  vec3 H = normalize(L + V);\n"                                                               \
   "  float s = pow(max(0.0, dot(N, H)), gloss) * spec;\n"                                        \
   "  float rim = pow(1.0 - max(0.0, dot(N, V)), 3.0) * 0.10;\n"                                  \

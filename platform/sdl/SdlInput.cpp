@@ -43,7 +43,17 @@ void SdlInput::BeginEvents() {
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
       touches_.erase(touches_.begin() + static_cast<long>(i));
       fingerIds_.erase(fingerIds_.begin() + static_cast<long>(i));
+      endNextFrame_.erase(endNextFrame_.begin() + static_cast<long>(i));
       changed = true;
+      continue;
+    }
+    if (endNextFrame_[i]) {
+      // A finger that came and went within one frame was shown as Began; now it ends.
+      t.phase = TouchPhase::Ended;
+      t.deltaPosition = {};
+      endNextFrame_[i] = false;
+      changed = true;
+      ++i;
       continue;
     }
     if (t.phase != TouchPhase::Stationary || t.deltaPosition != Vector2{}) changed = true;
@@ -81,7 +91,11 @@ bool SdlInput::Handle(const SDL_Event& e, const ViewGeometry& g) {
       if (e.type == SDL_FINGERDOWN) {
         if (it == fingerIds_.end()) {
           fingerIds_.push_back(e.tfinger.fingerId);
-          touches_.push_back({static_cast<int>(touches_.size()), p, {}, TouchPhase::Began});
+          endNextFrame_.push_back(false);
+          // The smallest id no live touch has, as phones number fingers.
+          int id = 0;
+          while (std::any_of(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == id; })) ++id;
+          touches_.push_back({id, p, {}, TouchPhase::Began});
         }
         if (!primaryDown_) {
           primaryDown_ = true;
@@ -89,10 +103,16 @@ bool SdlInput::Handle(const SDL_Event& e, const ViewGeometry& g) {
           Input::Apply({InputEvent::Kind::PointerDown, p, 0});
         }
       } else if (it != fingerIds_.end()) {
-        Touch& t = touches_[static_cast<size_t>(it - fingerIds_.begin())];
+        size_t k = static_cast<size_t>(it - fingerIds_.begin());
+        Touch& t = touches_[k];
         t.deltaPosition = p - t.position;
         t.position = p;
-        t.phase = e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
+        if (t.phase == TouchPhase::Began) {
+          // Keep Began visible for this frame; a lift is reported on the next one.
+          if (e.type == SDL_FINGERUP) endNextFrame_[k] = true;
+        } else {
+          t.phase = e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
+        }
         if (primaryDown_ && e.tfinger.fingerId == primary_) {
           if (e.type == SDL_FINGERUP) {
             primaryDown_ = false;

@@ -32,6 +32,7 @@ class SdlInput {
   bool primaryDown_ = false;
   std::vector<Touch> touches_;
   std::vector<SDL_FingerID> fingerIds_;  // parallel to touches_
+  std::vector<bool> endNextFrame_;        // parallel: lifted in the frame it began
 };
 
 }  // namespace eng

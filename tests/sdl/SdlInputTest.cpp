@@ -148,3 +148,18 @@ TEST_F(SdlWindowTest, ResizeUpdatesTheScreen) {
   EXPECT_EQ(eng::Screen::height(), 640);
 }
 }  // namespace
+
+namespace {
+TEST_F(SdlWindowTest, AQuickTapWithinOneFrameStillBeginsBeforeItEnds) {
+  Push(Finger(SDL_FINGERDOWN, 0.5f, 0.5f));
+  Push(Finger(SDL_FINGERUP, 0.5f, 0.5f));
+  Poll();
+  ASSERT_EQ(eng::Input::touchCount(), 1);
+  EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Began);
+  Poll();
+  ASSERT_EQ(eng::Input::touchCount(), 1);
+  EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Ended);
+  Poll();
+  EXPECT_EQ(eng::Input::touchCount(), 0);
+}
+}  // namespace
