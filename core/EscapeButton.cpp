@@ -2,7 +2,7 @@
 // touch would, whatever the button's visibility or interactable switch.
 #include "core/EscapeButton.h"
 
-#include "core/AppServices.h"
+#include "ads/DravikCMS.h"
 #include "core/Input.h"
 #include "platform/ui/Selectable.h"
 
@@ -32,7 +32,7 @@ void EscapeButton::Escape() {
   const std::string& s = stateToEscape;
   eng::Button* tap = nullptr;
   if (s == "exit") {
-    AppServices::ShowAd("Exit");
+    DravikCMS::ShowAd("Exit");
     return;
   }
   if (s == "kuvanje") tap = btnBackToMainMenu;

@@ -1,7 +1,8 @@
 // The common part of every list item: button wiring and the tap's click sound and ad request.
 #include "lists/ScrollItem.h"
 
-#include "core/AppServices.h"
+#include "ads/DravikCMS.h"
+#include "core/SoundManager.h"
 #include "platform/ui/Selectable.h"
 
 ScrollItemBase::ScrollItemBase() {
@@ -30,8 +31,8 @@ void ScrollItemBase::ButtonSetup(eng::Button* but) {
 void ScrollItemBase::handleButton() {
   eng::Log::Info("Button pressed!");
   OnClick();
-  AppServices::PlayClick();
-  AppServices::ShowAd("Click");
+  SoundManager::PlayClick();
+  DravikCMS::ShowAd("Click");
 }
 
 void ScrollItemBase::setOnOnClickAction(int index) {

@@ -4,11 +4,13 @@
 
 #include <map>
 
+#include "ads/DravikCMS.h"
 #include "core/EscapeButton.h"
 #include "core/Input.h"
 #include "platform/backend/Backend.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/ui/Selectable.h"
+#include "tests/ads/ScriptedNative.h"
 #include "tests/support/EngineFixture.h"
 
 namespace eggtest {
@@ -105,6 +107,20 @@ TEST_F(BackKeyTest, EachStateTapsItsBackButton) {
     }
     EXPECT_EQ(escape->StateToEscape(), state) << "the back key never changes the state itself";
   }
+}
+
+TEST_F(BackKeyTest, InTheMainMenuTheBackKeyStartsTheNativeExit) {
+  auto native = std::make_shared<ScriptedNative>();
+  eng::NativeActivity::Set(native);
+  eng::GameObject::Create("Bridge")->AddComponent<DravikCMS>();  // kept across scene loads
+  Build(0);
+  native->calls.clear();
+  PressBack();
+  EXPECT_EQ(native->calls, (std::vector<ScriptedNative::Record>{{"startAction", "Exit"}}));
+  int total = 0;
+  for (auto& [name, n] : taps) total += n;
+  EXPECT_EQ(total, 0);
+  eng::NativeActivity::Set(nullptr);
 }
 
 TEST_F(BackKeyTest, NoBackKeyWhileInteractionIsOff) {
