@@ -56,7 +56,3 @@ class Language_PopUpShare : public eng::ComponentBase<Language_PopUpShare, Langu
  protected:
   void SetList() override;
 };
-
-// Asks the scrolling list on the object to pass the language change to its items after this
-// frame's updates. False (logged) when the object carries no list.
-bool RequestListLanguageRefresh(eng::GameObject* listObject);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "lists/Scroll.h"
 #include "localisation/LanguageBinders.h"
 #include "localisation/LanguageManager.h"
 #include "platform/text/ArabicShaper.h"
@@ -11,6 +12,18 @@
 
 namespace eggtest {
 namespace {
+
+// Stands for a gallery entry: the list calls its "OnLanguageChange" by name.
+class EntryProbe : public eng::ComponentBase<EntryProbe> {
+ public:
+  EntryProbe() { Expose("OnLanguageChange", &EntryProbe::OnLanguageChange); }
+  void OnLanguageChange() {
+    ++changes;
+    seenLoadItem = LanguageManager::loadItem;
+  }
+  int changes = 0;
+  std::string seenLoadItem;
+};
 
 // A scene with every binder registered, each of its text elements starting in its own font.
 class LanguageBindersTest : public LanguageTest {
@@ -23,6 +36,12 @@ class LanguageBindersTest : public LanguageTest {
 
     loadScreen = Panel("LoadScreen")->AddComponent<Language_Load>();
     loadScreen->exit = Element("Exit", own);
+    auto* content = eng::GameObject::Create("Scroll", panels.back());
+    eng::GameObject::Create("ButtonEmpty", content);
+    for (const char* name : {"Entry0", "Entry1"})
+      entries.push_back(eng::GameObject::Create(name, content)->AddComponent<EntryProbe>());
+    content->AddComponent<Scroll>();
+    loadScreen->scroll = content;
     mainMenu = Panel("MainMenu")->AddComponent<Language_MainMenu>();
     mainMenu->load = Element("Load", serif);
     mainShare = Panel("MainShare")->AddComponent<Language_MainShare>();
@@ -62,6 +81,7 @@ class LanguageBindersTest : public LanguageTest {
 
   LanguageFont own, serif;
   std::vector<eng::Ref<eng::GameObject>> panels;
+  std::vector<EntryProbe*> entries;
   Language_Load* loadScreen = nullptr;
   Language_MainMenu* mainMenu = nullptr;
   Language_MainShare* mainShare = nullptr;
@@ -108,6 +128,20 @@ TEST_F(LanguageBindersTest, RecordsAreMadeOnceAndKeepTheFontsFromBeforeTheFirstL
   mainMenu->load->font = own;
   manager->setChangeLanguageSceneMenu("_eng");
   EXPECT_EQ(mainMenu->load->font, serif);
+}
+
+TEST_F(LanguageBindersTest, GalleryEntriesFollowOneFrameStepLaterThroughTheList) {
+  manager->setChangeLanguageSceneMenu("_de");
+  for (EntryProbe* e : entries) EXPECT_EQ(e->changes, 0) << "not told directly";
+  Frames(1);
+  for (EntryProbe* e : entries) {
+    EXPECT_EQ(e->changes, 1);
+    EXPECT_EQ(e->seenLoadItem, Text("_de", 10));
+  }
+  manager->setChangeLanguageSceneMenu("_eng");
+  manager->setChangeLanguageSceneMenu("_de");
+  Frames(1);
+  for (EntryProbe* e : entries) EXPECT_EQ(e->changes, 2) << "two changes in one frame: one refresh";
 }
 
 TEST_F(LanguageBindersTest, AMissingElementIsLoggedAndTheOthersStillChange) {
