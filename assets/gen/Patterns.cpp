@@ -326,13 +326,18 @@ const std::vector<PatternDef>& Defs() {
       {"berries",
        [](cairo_t* cr) {
          for (int k = 0; k < 2; ++k) {
-           double cx = 32 + 64 * k, cy = k ? 70 : 58;
-           CirclePath(cr, cx - 9, cy + 6, 10);
-           CirclePath(cr, cx + 9, cy + 6, 10);
-           CirclePath(cr, cx, cy - 9, 10);
+           double cx = 32 + 64 * k, cy = k ? 72 : 60;
+           CirclePath(cr, cx - 10, cy + 2, 10);
+           CirclePath(cr, cx + 10, cy + 2, 10);
+           CirclePath(cr, cx, cy + 18, 10);
            cairo_fill(cr);
-           LeafPath(cr, cx, cy - 18, cx + 22, cy - 34, 8);
-           LeafPath(cr, cx, cy - 18, cx - 22, cy - 34, 8);
+           // stems from one twig, and a leaf off to the side
+           cairo_move_to(cr, cx - 10, cy - 6);
+           cairo_line_to(cr, cx + 2, cy - 24);
+           cairo_move_to(cr, cx + 10, cy - 6);
+           cairo_line_to(cr, cx + 2, cy - 24);
+           Stroke(cr, 3.5);
+           LeafPath(cr, cx + 2, cy - 24, cx + 26, cy - 30, 7);
            cairo_fill(cr);
          }
          Borders(cr, 4);

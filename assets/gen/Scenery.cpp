@@ -158,6 +158,11 @@ const std::vector<Background>& Scenes() {
          cairo_paint(cr);
          cairo_pattern_destroy(g);
          Glow(cr, w * 0.15, h * 0.2, w * 0.6, 0xFFFFFF, 0.5);
+         Rng rng(29);
+         for (int i = 0; i < 14; ++i) {
+           double x = rng.Uniform(0, w), y = rng.Uniform(0, h), r = rng.Uniform(30, 90) * w / 540;
+           Glow(cr, x, y, r, i % 2 ? 0xFFFFFF : 0xFFE0EC, 0.35);
+         }
          Glow(cr, w * 0.9, h * 0.7, w * 0.6, 0xFFF6D8, 0.45);
          Glow(cr, w * 0.3, h * 0.9, w * 0.5, 0xD9F7EC, 0.5);
        }},
@@ -184,7 +189,7 @@ const std::vector<Background>& Scenes() {
          for (int row = 0; row * step * 0.87 < h + step; ++row)
            for (int col = -1; col * step < w + step; ++col) {
              double x = col * step + (row % 2) * step / 2, y = row * step * 0.87;
-             Hex(cr, row % 3 == 0 ? 0xFFFFFF : 0xFFF4EC, 0.8);
+             Hex(cr, row % 3 == 0 ? 0xFFFFFF : 0xFFB9A6, row % 3 == 0 ? 0.9 : 0.55);
              CirclePath(cr, x, y, step * 0.18);
              cairo_fill(cr);
            }
