@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Aplikacija.h"
+#include "lists/Scroll.h"
 #include "paint/Egg.h"
 #include "paint/Farbanje.h"
 #include "platform/resources/Resources.h"
@@ -27,6 +28,9 @@ void MirrorPreviews(Aplikacija& app) {
   const eng::Vector3 scale(static_cast<float>(Farbanje::rotateTexX), static_cast<float>(Farbanje::rotateTexY), 1.0f);
   for (eng::Image* preview : {app.patternImageThumb.get(), app.stickerImage.get()})
     if (preview) preview->transform().localScale = scale;
+  // The catalogue lists mirror their item thumbnails at their next refresh.
+  for (auto& list : app.listScrollToRefresh)
+    if (list) list->refreshOrienationThumb = true;
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "lists/Scroll.h"
 #include "platform/graphics/Png.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene3d/MeshRenderer.h"
@@ -68,8 +69,12 @@ TEST_F(StencilControlsTest, MirrorButtonsMirrorBothPreviewsWhicheverMenuTheyCame
       {&Aplikacija::ChangeRotationPatternX, "PatternRotationX", true, {1, -1, 1}},
       {&Aplikacija::ChangeRotationPattern, "StickerRotation", false, {1, 1, 1}},
   };
+  auto* list = eng::GameObject::Create("Scroll")->AddComponent<Scroll>();
+  app->listScrollToRefresh = {list, nullptr};  // a list that has gone is passed over
   for (const Case& c : cases) {
+    list->refreshOrienationThumb = false;
     (app->*c.command)(Button(c.button));
+    EXPECT_TRUE(list->refreshOrienationThumb) << c.button;
     EXPECT_EQ(app->patternImageThumb->transform().localScale, c.scale) << c.button;
     EXPECT_EQ(app->stickerImage->transform().localScale, c.scale) << c.button;
     EXPECT_EQ(ShowsPatternStencil(), c.pattern) << c.button;
