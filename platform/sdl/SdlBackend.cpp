@@ -46,7 +46,11 @@ bool SdlBackend::Init(const BackendConfig& config) {
     return false;
   }
   started_ = true;
+  // EGG_GL_CONTEXT=gles skips the desktop context, to try the path phones and some boards take.
+  const char* want = SDL_getenv("EGG_GL_CONTEXT");
+  bool onlyGles = want && std::string(want) == "gles";
   for (const ContextKind& k : kContexts) {
+    if (onlyGles && !k.gles) continue;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, k.profile);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, k.major);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, k.minor);
@@ -85,7 +89,7 @@ bool SdlBackend::Init(const BackendConfig& config) {
   const char* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   glVersion_ = std::string(v ? v : "?") + " | " + (r ? r : "?");
-  Log::Info("OpenGL " + glVersion_ + " on " + SDL_GetCurrentVideoDriver());
+  Log::Info("GL context: " + glVersion_ + " on " + SDL_GetCurrentVideoDriver());
   renderer_ = std::make_unique<GlRenderer>(gles_);
   if (!renderer_->ok()) {
     Log::Error("The OpenGL renderer could not start");
