@@ -1,9 +1,20 @@
 // World-space transforms through the parent chain.
 #include "platform/engine/Transform.h"
 
+#include <cmath>
+
 #include "platform/engine/GameObject.h"
 
 namespace eng {
+
+Vector3 Transform::localEulerAngles() const {
+  if (hasEulerHint_) {
+    Quaternion h = Quaternion::Euler(eulerHint_);
+    float dot = h.x * localRotation.x + h.y * localRotation.y + h.z * localRotation.z + h.w * localRotation.w;
+    if (std::fabs(dot) > 0.999999f) return eulerHint_;
+  }
+  return localRotation.eulerAngles();
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
   Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);

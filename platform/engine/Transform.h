@@ -16,8 +16,14 @@ class Transform {
   Quaternion localRotation{};
   Vector3 localScale{1, 1, 1};
 
-  Vector3 localEulerAngles() const { return localRotation.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { localRotation = Quaternion::Euler(e); }
+  // The angles last set, while the rotation is still theirs (reading angles back from a
+  // rotation is ambiguous: x 120 comes back as x 60, y 180, z 180); else read from the rotation.
+  Vector3 localEulerAngles() const;
+  void SetLocalEulerAngles(Vector3 e) {
+    localRotation = Quaternion::Euler(e);
+    eulerHint_ = e;
+    hasEulerHint_ = true;
+  }
 
   Vector3 position() const;
   void SetPosition(Vector3 world);
@@ -35,6 +41,8 @@ class Transform {
 
  private:
   GameObject* owner_;
+  Vector3 eulerHint_{};
+  bool hasEulerHint_ = false;
 };
 
 }  // namespace eng

@@ -225,3 +225,26 @@ TEST_F(Anim, UnknownParameterIsReportedAndChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A spinner tipped over (x 120) turning a full circle about z: the tilt it does not animate is kept, even
+// past 90 and 180 degrees where angles read back from the rotation come out on other axes.
+TEST_F(Anim, SpinAboutZKeepsTheOtherAxes) {
+  GameObject* spinner = GameObject::Create("Loading");
+  spinner->transform().SetLocalEulerAngles({120, 0, 0});
+  auto spin = std::make_shared<AnimationClip>("Spin", 1.0f, true);
+  spin->Animate("", AnimatedProperty::LocalEulerZ, {{0, 0}, {1, -360}});
+  auto ctrl = std::make_shared<AnimatorController>();
+  ctrl->AddState("Spin", spin);
+  spinner->AddComponent<Animator>()->controller = ctrl;
+  for (int i = 1; i <= 8; ++i) {
+    Step();
+    Quaternion want = Quaternion::Euler(120, 0, -45.0f * i);
+    Quaternion got = spinner->transform().localRotation;
+    float dot = want.x * got.x + want.y * got.y + want.z * got.z + want.w * got.w;
+    EXPECT_NEAR(std::fabs(dot), 1, 1e-4f) << "frame " << i;
+  }
+}
+
+}  // namespace
