@@ -5,10 +5,7 @@
 #include "core/GlobalVariables.h"
 #include "paint/Farbanje.h"
 #include "paint/Egg.h"
-#if __has_include("paint/SliderNumber.h")
 #include "paint/SliderNumber.h"
-#define EGG_HAS_SLIDER_NUMBER 1
-#endif
 #include "platform/ui/Graphic.h"
 
 // ---- view helpers ----
@@ -140,9 +137,7 @@ void ScrolItemSticker::OnClick() {
   if (!app) return;
   if (app->farbanje) app->farbanje->SetStickerSprite(sprite);
   if (app->stickerImage) app->stickerImage->sprite = sprite;
-#ifdef EGG_HAS_SLIDER_NUMBER
   if (app->slideNumEmoticon) app->slideNumEmoticon->SetStickerSprite(sprite);
-#endif
 }
 
 void ScrolItemSticker::RefreshOrientationThumb() { V::MirrorWithStencil(*gameObject(), "ThumbPattern"); }

@@ -4,6 +4,7 @@
 
 #include "catalogue/Parser.h"
 #include "lists/CatalogueItems.h"
+#include "paint/SliderNumber.h"
 #include "platform/anim/Animator.h"
 #include "platform/resources/Resources.h"
 #include "platform/anim/ControllerShapes.h"
@@ -27,6 +28,12 @@ class ShippedListsTest : public EngineTest {
     eng::World::Get().BeginBuild();
     for (auto* field : {&app->patternImage, &app->patternImageThumb, &app->stickerImage})
       *field = eng::GameObject::Create("Preview")->AddComponent<eng::Image>();
+    // The sticker-count slider, whose step images show the chosen sticker.
+    eng::GameObject* slider = eng::GameObject::Create("SliderNumber");
+    eng::GameObject* fill = eng::GameObject::Create("Fill Area", slider);
+    eng::GameObject* steps = eng::GameObject::Create("Panel", fill);
+    for (const char* n : {"Image_1", "Image_2"}) eng::GameObject::Create(n, steps)->AddComponent<eng::Image>();
+    app->slideNumEmoticon = slider->AddComponent<SliderNumber>();
     app->serpa = eng::GameObject::Create("Serpa");
     eng::BowlAnimation bowl;
     bowl.dip = std::make_shared<eng::AnimationClip>("Dip", 1.0f);
@@ -84,6 +91,8 @@ TEST_F(ShippedListsTest, StickerItemsFindTheirSpritesAndATapGivesTheStickerToThe
   items.back()->GetComponent<eng::Button>()->onClick.Invoke();
   EXPECT_EQ(rig.farbanje->testSprite, SpriteOf(items.back(), "ThumbPattern"));
   EXPECT_EQ(app->stickerImage->sprite, SpriteOf(items.back(), "ThumbPattern"));
+  for (eng::GameObject* step : app->slideNumEmoticon->gameObject()->FindChild("Fill Area/Panel")->children())
+    EXPECT_EQ(step->GetComponent<eng::Image>()->sprite, SpriteOf(items.back(), "ThumbPattern"));
 }
 
 TEST_F(ShippedListsTest, AFaceTapGivesTheEggItsFaceAndPlaysTheBowlsFaceChange) {
