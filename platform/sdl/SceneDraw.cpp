@@ -39,8 +39,8 @@ CameraView ViewOf(const Camera& c) {
 
 ShaderKind ShaderKindOf(const Material& m) {
   if (m.shader == shader::kEgg || m.HasTexture("_Maskazasljokice") || m.HasTexture("_EmoTex")) return ShaderKind::Egg;
-  if (m.shader == shader::kUnlit) return ShaderKind::Unlit;
-  if (m.shader == shader::kTransparent) return ShaderKind::Transparent;
+  if (m.shader == shader::kUnlit || m.shader == shader::kBackdrop) return ShaderKind::Unlit;
+  if (m.shader == shader::kTransparent || m.shader == shader::kStencil) return ShaderKind::Transparent;
   if (m.shader == shader::kWater) return ShaderKind::Water;
   return ShaderKind::Standard;
 }
