@@ -1,11 +1,13 @@
 // Turns the walk over the canvases into draw commands; also the screen box of one object.
 #include "platform/ui/DrawList.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UITree.h"
 
@@ -92,10 +94,20 @@ ScreenRectInfo FindScreenRect(const GameObject* go) {
   auto* rt = go->GetComponent<RectTransform>();
   if (!rt) return info;
   LayoutIfDirty();
-  info.rect = rt->screenRect();
+  info.rect = info.visible = rt->screenRect();
+  for (const GameObject* g = go->parent(); g; g = g->parent()) {
+    auto* m = g->GetComponent<Mask>();
+    auto* mrt = g->GetComponent<RectTransform>();
+    if (!m || !m->enabled() || !mrt) continue;
+    Rect b = mrt->screenRect();
+    float x0 = std::max(info.visible.x, b.x), y0 = std::max(info.visible.y, b.y);
+    float x1 = std::min(info.visible.xMax(), b.xMax()), y1 = std::min(info.visible.yMax(), b.yMax());
+    info.visible = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
   Canvas* canvas = go->GetComponentInParent<Canvas>();
+  bool clippedAway = info.rect.width > 0 && info.rect.height > 0 && (info.visible.width <= 0 || info.visible.height <= 0);
   info.shown = go->activeInHierarchy() && canvas && canvas->isActiveAndEnabled() &&
-               EffectiveGroupState(go).alpha > 0;
+               EffectiveGroupState(go).alpha > 0 && !clippedAway;
   return info;
 }
 

@@ -50,7 +50,6 @@ class Text : public ComponentBase<Text, Graphic> {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool supportRichText = true;
   float lineSpacing = 1;
-  Text() { raycastTarget = false; }
 };
 
 }  // namespace eng

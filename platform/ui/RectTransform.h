@@ -64,9 +64,10 @@ class RectTransform : public ComponentBase<RectTransform> {
 };
 
 // The screen rectangle of an interface object and whether it is shown at all (active, under an
-// enabled canvas, not fully faded out by canvas groups).
+// enabled canvas, not fully faded out by canvas groups, not wholly clipped away by masks).
 struct ScreenRectInfo {
   Rect rect;
+  Rect visible;  // rect clipped by the masks above it (rect itself when there are none)
   bool shown = false;
 };
 

@@ -142,6 +142,15 @@ TEST_F(Geometry, FindScreenRectSaysWhetherShown) {
   a->SetActive(true);
   canvas->AddComponent<CanvasGroup>()->alpha = 0;
   EXPECT_FALSE(ui::FindScreenRect(a).shown);
+  canvas->GetComponent<CanvasGroup>()->alpha = 1;
+  // Scrolled out of a masked view: not shown, and its visible part is empty.
+  GameObject* view = MakeImage("View", canvas, {0, 0}, {200, 200})->gameObject();
+  view->AddComponent<Mask>();
+  GameObject* inside = MakeImage("In", view, {50, 0}, {100, 100})->gameObject();
+  GameObject* outside = MakeImage("Out", view, {400, 0}, {100, 100})->gameObject();
+  EXPECT_TRUE(ui::FindScreenRect(inside).shown);
+  ExpectRect(ui::FindScreenRect(inside).visible, 540, 910, 100, 100);
+  EXPECT_FALSE(ui::FindScreenRect(outside).shown);
   GameObject* loose = GameObject::Create("Loose");
   loose->AddComponent<RectTransform>();
   EXPECT_FALSE(ui::FindScreenRect(loose).shown);
