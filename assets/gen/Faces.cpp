@@ -188,13 +188,13 @@ const std::vector<FaceDef>& Defs() {
          EllipsePath(cr, 128, kMouthY, 7, 6);
          cairo_fill(cr);
          // little z's drifting up
-         double zs[3][3] = {{182, 74, 10}, {198, 54, 8}, {210, 38, 6}};
+         double zs[3][3] = {{176, 80, 8}, {198, 58, 6.5}, {216, 40, 5}};
          for (auto& z : zs) {
            cairo_move_to(cr, z[0] - z[2], z[1] - z[2]);
            cairo_line_to(cr, z[0] + z[2], z[1] - z[2]);
            cairo_line_to(cr, z[0] - z[2], z[1] + z[2]);
            cairo_line_to(cr, z[0] + z[2], z[1] + z[2]);
-           Line(cr, 3.5);
+           Line(cr, 3.2);
          }
        }},
       {"silly",

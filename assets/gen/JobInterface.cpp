@@ -181,6 +181,7 @@ void JobInterface(const JobContext& ctx) {
   sprites.push_back({"Swatch_Glitter", Swatch(true)});
   sprites.push_back({"Swatch_Ring", Ring(112, 8, 0xFFFFFF)});
   sprites.push_back({"Loading", LoadingRing()});
+  sprites.push_back({"White", Image(16, 16, Rgba{255, 255, 255, 255})});
   sprites.push_back({"Logo", Logo("Noto Sans")});
   // tall pictures first keeps the shelves full
   std::stable_sort(sprites.begin(), sprites.end(),

@@ -32,7 +32,7 @@ TEST(SceneArt, EverySpriteTheScenesNameIsInItsSheet) {
                         "Btn_Band6", "Btn_Band7", "Btn_Band8", "Button_Round", "Button_Pill_Pink", "Button_Pill_Mint",
                         "Button_Pill_Sky", "Panel", "Panel_Header", "ListItem", "ListItem_Selected", "Slider_Track",
                         "Slider_Fill", "Slider_Handle", "Slider_Step", "Swatch", "Swatch_Glitter", "Swatch_Ring",
-                        "Loading", "Logo"})
+                        "Loading", "Logo", "White"})
     interface.push_back(n);
   const SheetCase cases[] = {
       {"Interface", interface},
