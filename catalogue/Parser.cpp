@@ -203,7 +203,10 @@ pugi::xml_node Parser::GetEmoticonXElement(pugi::xml_node parent, const Emoticon
 
 std::optional<double> Parser::ParseInvariantDouble(std::string_view text) {
   text = Trim(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) return std::nullopt;
+  }
   if (text.empty()) return std::nullopt;
   double v = 0;
   // from_chars reads the "C" notation whatever the global locale says.

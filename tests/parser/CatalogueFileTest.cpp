@@ -144,6 +144,9 @@ TEST_F(CatalogueTest, AMalformedEntryStopsTheReadAndKeepsEarlierCategories) {
       {"channel that is not a number",
        R"(<shop><category name="BrushColor"><COLOR id="1" type="normal" red="1" green="0,5" blue="1" alpha="1"/></category></shop>)",
        {}, {"BrushColor", "ColorAll"}},
+      {"channel with two signs",
+       R"(<shop><category name="BrushColor"><COLOR id="1" type="normal" red="+-1" green="1" blue="1" alpha="1"/></category></shop>)",
+       {}, {"BrushColor"}},
       {"channel that is not finite",
        R"(<shop><category name="BrushColor"><COLOR id="1" type="normal" red="nan" green="1" blue="1" alpha="1"/></category></shop>)",
        {}, {"BrushColor"}},
@@ -277,6 +280,24 @@ TEST_F(EngineTest, ShippedCatalogueReadsWithoutErrors) {
   EXPECT_TRUE(std::any_of(faces.begin(), faces.end(), [](auto& f) { return f->IdEmoticon() == "Emoticon_1000"; }))
       << "the no-face entry is offered";
   Parser::ClearCatalogue();
+}
+
+}  // namespace
+}  // namespace eggtest
+
+namespace eggtest {
+namespace {
+
+TEST(InvariantNumbers, DecimalsInPointNotationOnly) {
+  const std::vector<std::pair<const char*, double>> good = {
+      {"1", 1}, {"-0.5", -0.5}, {" 1e3 ", 1000}, {"+2", 2}, {".5", 0.5}, {"127.5", 127.5}, {"\t255\n", 255}};
+  for (auto [text, value] : good) {
+    auto v = Parser::ParseInvariantDouble(text);
+    ASSERT_TRUE(v) << text;
+    EXPECT_EQ(*v, value) << text;
+  }
+  for (const char* bad : {"", " ", "1,5", "0x10", "inf", "nan", "1e999", "1 2", "+-1", "++1", "-"})
+    EXPECT_FALSE(Parser::ParseInvariantDouble(bad)) << bad;
 }
 
 }  // namespace
