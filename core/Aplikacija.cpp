@@ -2,17 +2,16 @@
 // the scene's menu switcher and painting engine, and the small scene-wide commands.
 #include "core/Aplikacija.h"
 
-#include "core/MenuManager.h"
-#include "platform/backend/Application.h"
-#include "platform/resources/Resources.h"
 #include "core/GlobalVariables.h"
+#include "core/MenuManager.h"
 #include "paint/Farbanje.h"
 #include "paint/PaintHost.h"
 #include "paint/SliderNumber.h"
+#include "platform/backend/Application.h"
+#include "platform/resources/Resources.h"
 
 namespace {
 constexpr const char* kMainMenu = "MainMenu";
-
 }  // namespace
 
 Aplikacija::Aplikacija() {

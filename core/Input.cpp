@@ -8,6 +8,12 @@ namespace {
 constexpr int kAfterBackendInput = 100;
 }  // namespace
 
+// The switches can be called by name too (the native side's messages, scene wiring).
+Input::Input() {
+  Expose("TurnOffUserInteraction", &Input::TurnOffUserInteraction);
+  Expose("TurnOnUserInteraction", &Input::TurnOnUserInteraction);
+}
+
 void Input::Refresh() {
   mousePosition = eng::Input::mousePosition();
   deviceOrientation = eng::Input::deviceOrientation();

@@ -15,6 +15,8 @@ class EventSystem;
 
 class Input : public eng::ComponentBase<Input> {
  public:
+  Input();
+
   // The dispatcher that was active when interaction was switched off.
   static inline eng::Ref<eng::EventSystem> last;
   // Reported as the pointer position while interaction is off: far outside any screen.

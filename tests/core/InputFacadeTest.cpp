@@ -139,10 +139,12 @@ TEST_F(DispatcherTest, SwitchingOffPutsTheDispatcherAwayAndOneSwitchOnBringsItBa
 }
 
 TEST_F(DispatcherTest, WithoutADispatcherOnlyTheQueriesAreCut) {
-  ::Input::TurnOffUserInteraction();
+  auto* facade = eng::GameObject::Create("Input")->AddComponent<::Input>();
+  EXPECT_TRUE(facade->CallByName("TurnOffUserInteraction"));
   EXPECT_TRUE(::Input::overRideNeeded);
   EXPECT_FALSE(::Input::last);
-  ::Input::TurnOnUserInteraction();
+  EXPECT_EQ(::Input::mousePosition, ::Input::outsite);
+  EXPECT_TRUE(facade->CallByName("TurnOnUserInteraction"));
   EXPECT_FALSE(::Input::overRideNeeded);
 }
 
