@@ -1,10 +1,12 @@
-// Scene registration. Each scene is built by a function that creates its object tree.
+// Scene registration: the start scene and the decorating scene, each built by its own file.
 #include "scenes/Scenes.h"
 
 #include "platform/engine/Engine.h"
+#include "scenes/DecorScreens.h"
+#include "scenes/MenuScreens.h"
 
 void RegisterScenes() {
   auto& w = eng::World::Get();
-  w.RegisterScene(kMainMenuScene, 0, [] { eng::GameObject::Create("Canvas"); });
-  w.RegisterScene(kDecorScene, 1, [] { eng::GameObject::Create("Canvas"); });
+  w.RegisterScene(kMainMenuScene, 0, BuildMainMenuScene);
+  w.RegisterScene(kDecorScene, 1, BuildDecorScene);
 }

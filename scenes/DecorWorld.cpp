@@ -1,0 +1,100 @@
+// The decorating scene's 3-D set: the egg camera, the background picture, the egg with its
+// stencil surface on a tilt holder, the dye bowl with its water, and the painting engine.
+#include "core/Aplikacija.h"
+#include "paint/Egg.h"
+#include "paint/Farbanje.h"
+#include "paint/StencilController.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/Collider.h"
+#include "platform/scene3d/MeshGen.h"
+#include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/ShaderNames.h"
+#include "scenes/DecorScreens.h"
+#include "scenes/Look.h"
+#include "scenes/UiKit.h"
+#include "scenes/WorldKit.h"
+
+namespace {
+
+// The set, in world units: the egg (2 high) at the origin, the camera below its axis so the egg
+// sits in the upper half of a portrait screen, above the tool panels.
+constexpr float kCameraY = -0.85f, kCameraZ = 10, kFieldOfView = 30;
+constexpr int kEggLayer = 8;          // the painting engine's rays hit only this layer
+
+
+eng::TexturePtr Picture(const std::string& path) { return eng::Resources::Load<eng::Texture2D>(path); }
+
+eng::Camera* EggCamera() {
+  eng::GameObject* go = eng::GameObject::Create("Main Camera");
+  go->tag = "MainCamera";
+  go->transform().localPosition = {0, kCameraY, kCameraZ};
+  auto* cam = go->AddComponent<eng::Camera>();
+  cam->fieldOfView = kFieldOfView;
+  cam->nearClipPlane = 1;
+  cam->farClipPlane = 60;
+  cam->backgroundColor = look::kSky3d;
+  cam->cullingMask = ~(1 << 5);
+  return cam;
+}
+
+eng::GameObject* Background() {
+  // Far enough behind the egg to fill the view of a 9:16 screen and of wider ones.
+  eng::GameObject* go = eng::GameObject::Create("Background");
+  go->transform().localPosition = {0, kCameraY, -14};
+  const float height = 2 * (kCameraZ + 14) * 0.2679f;  // tan(15 degrees)
+  auto* r = Show(go, eng::MeshGen::Quad(height * 1.2f, height), eng::shader::kUnlit);
+  r->sharedMaterial->SetTexture("_MainTex", Picture("Texture/Backgrounds/Pastel"));
+  r->sortingOrder = -10;
+  return go;
+}
+
+eng::GameObject* EggSurface(const char* name, eng::GameObject* parent, float scale, const char* shader) {
+  eng::GameObject* holder = eng::GameObject::Create(name, parent);
+  eng::GameObject* surface = eng::GameObject::Create("Egg", holder);
+  surface->transform().localScale = {scale, scale, scale};
+  Show(surface, eng::MeshGen::Egg(), shader);
+  return holder;
+}
+
+}  // namespace
+
+void BuildDecorWorld(DecorScene& s) {
+  s.eggCamera = EggCamera();
+  s.background = Background();
+
+  eng::GameObject* tilt = eng::GameObject::Create("EggHolder");
+  tilt->transform().SetLocalEulerAngles({12, 0, 0});
+  s.egg = EggSurface("Jaje", tilt, 1.0f, eng::shader::kEgg);
+  eng::GameObject* eggSurface = s.egg->FindChild("Egg");
+  eggSurface->layer = kEggLayer;
+  eggSurface->AddComponent<eng::MeshCollider>();
+  auto& eggMaterial = *eggSurface->GetComponent<eng::MeshRenderer>()->sharedMaterial;
+  eggMaterial.SetTexture(Egg::kMainSlot, Picture("Texture/Egg/MainTexStart"));
+  eggMaterial.SetTexture(Egg::kGlitterSlot, Picture("Texture/Egg/GlitterMaskStart"));
+  eggMaterial.SetTexture(Egg::kFaceSlot, nullptr);
+  auto* egg = s.egg->AddComponent<Egg>();
+  egg->background = s.background;
+
+  // The stencil surface lies a hair outside the egg; it shows only on the pattern and sticker
+  // screens (its child "Egg" is switched), while the stencil itself keeps working.
+  s.stencil = EggSurface("Stencil", tilt, 1.012f, eng::shader::kTransparent);
+  auto* stencil = s.stencil->AddComponent<StencilController>();
+  stencil->emptyTex = Picture("Texture/Egg/StencilBase");
+  stencil->testCetkica = std::make_shared<eng::Texture2D>(128, 128, eng::TextureFormat::RGBA32, false);
+  stencil->bojaCetkice = eng::Color32(1, 2, 3, 255);  // a colour no stencil picture uses
+  s.stencil->FindChild("Egg")->SetActive(false);
+
+  s.bowl = BuildBowl();
+
+  s.farbanje = eng::GameObject::Create("Farbanje");
+  auto* f = s.farbanje->AddComponent<Farbanje>();
+  f->kamera = s.eggCamera;
+  f->teksturaFarbeStart = Picture("Texture/Egg/MainTexStart");
+  f->teksturaSljokiceStart = Picture("Texture/Egg/GlitterMaskStart");
+  f->parametarskaCetkica = true;
+  f->poludimenzija = 20;
+  f->bojaCetkice = eng::Color32(232, 93, 142, 255);
+  f->lastBojaCetkice = f->bojaCetkice;
+  f->testSprite = kit::SheetSprite("Texture/Patterns", "Pattern_0");
+}

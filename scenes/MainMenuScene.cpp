@@ -1,0 +1,50 @@
+// The start scene: the main menu over a soft background, with options, gallery, delete pop-up
+// and privacy panel; music on "Canvas"; the keep-alive sound manager and native bridge.
+#include "core/Aplikacija.h"
+#include "core/MenuManager.h"
+#include "platform/scene3d/Camera.h"
+#include "localisation/LanguageManager.h"
+#include "platform/ui/Graphic.h"
+#include "scenes/Look.h"
+#include "scenes/MenuScreens.h"
+#include "scenes/SceneParts.h"
+#include "scenes/UiWidgets.h"
+#if __has_include("core/Menu.h")
+#include "core/Menu.h"
+#define EGG_HAVE_MENU 1
+#endif
+
+void BuildMainMenuScene() {
+  MenuScene s;
+  eng::Camera* camera = parts::InterfaceCamera(true);
+  camera->gameObject()->tag = "MainCamera";
+  s.canvas = parts::MakeCanvas(camera, "Audio/MusicMenu");
+  kit::ImageNode("Background", s.canvas, kit::Box::Fill(), kit::PictureSprite("Texture/Backgrounds/Pastel"));
+
+  s.controller = parts::MakeController(parts::kStoreUrl);
+  s.app = s.controller->GetComponent<Aplikacija>();
+
+  BuildMainMenuPanel(s);
+  BuildOptionsPanel(s);
+  BuildGalleryPanel(s);
+  BuildDeletePopUp(s);
+  BuildPrivacyPanel(s);
+  WireMainMenuPanel(s);
+
+  auto* menus = s.canvas->GetComponent<MenuManager>();
+  (void)menus;
+#ifdef EGG_HAVE_MENU
+  menus->CurrentMenu = s.mainMenu->GetComponent<Menu>();
+  menus->disabledObjects = {s.mainMenu, s.load};
+#else
+  s.load->SetActive(false);
+#endif
+
+  eng::GameObject* languages = eng::GameObject::Create("LanguageManager");
+  auto* lm = languages->AddComponent<LanguageManager>();
+  lm->arrAllMeniWithLanguage = {s.mainMenu, s.options, s.load};
+
+  parts::MakeEventSystem();
+  parts::MakeSoundManager();
+  parts::MakeNativeBridge();
+}

@@ -1,0 +1,110 @@
+// Objects every scene brings.
+#include "scenes/SceneParts.h"
+
+#include "ads/AdsManager.h"
+#include "ads/DravikCMS.h"
+#include "ads/OrvelAds.h"
+#include "core/Aplikacija.h"
+#include "core/HelpScript.h"
+#include "core/Input.h"
+#include "core/MenuManager.h"
+#include "core/SoundManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/Look.h"
+#if __has_include("core/EventTest.h")
+#include "core/EventTest.h"
+#define EGG_HAVE_EVENT_TEST 1
+#endif
+#if __has_include("core/EscapeButton.h")
+#include "core/EscapeButton.h"
+#define EGG_HAVE_ESCAPE 1
+#endif
+
+namespace parts {
+
+namespace {
+eng::AudioSource* Source(eng::GameObject* go, const std::string& clip, bool loop, float volume) {
+  auto* s = go->AddComponent<eng::AudioSource>();
+  s->clip = eng::Resources::Load<eng::AudioClip>(clip);
+  s->loop = loop;
+  s->SetVolume(volume);
+  return s;
+}
+}  // namespace
+
+eng::Camera* InterfaceCamera(bool clearsScreen) {
+  eng::GameObject* go = eng::GameObject::Create("Camera");
+  go->transform().localPosition = {0, 0, -100};
+  auto* cam = go->AddComponent<eng::Camera>();
+  cam->orthographic = true;
+  cam->depth = 10;
+  cam->cullingMask = 1 << 5;
+  cam->clearFlags = clearsScreen ? eng::CameraClearFlags::SolidColor : eng::CameraClearFlags::Depth;
+  cam->backgroundColor = look::kCream;
+  return cam;
+}
+
+eng::GameObject* MakeCanvas(eng::Camera* interfaceCamera, const std::string& music) {
+  eng::GameObject* go = eng::GameObject::Create("Canvas");
+  go->layer = 5;
+  go->AddComponent<eng::RectTransform>();
+  auto* canvas = go->AddComponent<eng::Canvas>();
+  canvas->renderMode = eng::RenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = interfaceCamera;
+  canvas->planeDistance = 50;
+  canvas->referenceResolution = {1080, 1920};
+  canvas->matchWidthOrHeight = 0.5f;
+  go->AddComponent<MenuManager>();
+  auto* musicSource = Source(go, music, true, 0.45f);
+  musicSource->playOnAwake = true;
+  return go;
+}
+
+eng::GameObject* MakeEventSystem() {
+  eng::GameObject* go = eng::GameObject::Create("EventSystem");
+  go->AddComponent<eng::EventSystem>();
+#ifdef EGG_HAVE_EVENT_TEST
+  go->AddComponent<EventTest>()->dragThresholdCM = 0.5f;
+#endif
+  return go;
+}
+
+eng::GameObject* MakeSoundManager() {
+  eng::GameObject* go = eng::GameObject::Create("SoundManager");
+  Source(eng::GameObject::Create("Money", go), "Audio/Money", false, 0.8f);
+  Source(eng::GameObject::Create("Click_Interface", go), "Audio/Click", false, 0.7f);
+  Source(eng::GameObject::Create("Click_Next", go), "Audio/ClickNext", false, 0.7f);
+  go->AddComponent<SoundManager>();
+  return go;
+}
+
+eng::GameObject* MakeNativeBridge() {
+  // The bridge names its object itself and keeps it alive; messages from the native side are
+  // addressed to that name.
+  eng::GameObject* go = eng::GameObject::Create("DravikCMS");
+  auto* bridge = go->AddComponent<DravikCMS>();
+  auto* ads = go->AddComponent<AdsManager>();
+  go->AddComponent<OrvelAds>();
+  bridge->adsManager = ads;
+  return go;
+}
+
+eng::GameObject* MakeController(const std::string& rateUrl) {
+  eng::GameObject* go = eng::GameObject::Create("Aplikacija");
+  auto* app = go->AddComponent<Aplikacija>();
+  app->rateUrlGooglePlay = rateUrl;
+  go->AddComponent<Input>();
+  go->AddComponent<HelpScript>();
+#ifdef EGG_HAVE_ESCAPE
+  go->AddComponent<EscapeButton>();
+#endif
+  return go;
+}
+
+}  // namespace parts

@@ -1,0 +1,30 @@
+// Pieces both scenes have: the interface camera "Camera", the root interface "Canvas" with its
+// menu switcher and music, the event system, the keep-alive sound manager and native bridge, and
+// the object that carries the scene's controller and its helpers.
+#pragma once
+#include <string>
+
+#include "platform/engine/Engine.h"
+
+namespace eng {
+class Camera;
+}  // namespace eng
+
+namespace parts {
+
+// The camera that draws the interface (layer 5 only), over whatever the 3-D cameras drew.
+eng::Camera* InterfaceCamera(bool clearsScreen);
+// "Canvas": drawn by the interface camera, scaled from 1080 x 1920; carries the MenuManager and
+// the scene's music (an AudioSource that loops `music`, e.g. "Audio/MusicMenu").
+eng::GameObject* MakeCanvas(eng::Camera* interfaceCamera, const std::string& music);
+eng::GameObject* MakeEventSystem();
+// "SoundManager" with "Money", "Click_Interface" and "Click_Next"; keeps itself alive.
+eng::GameObject* MakeSoundManager();
+// The native bridge with the ad manager and the video-ad provider on one object.
+eng::GameObject* MakeNativeBridge();
+// "Aplikacija": the controller, the input facade, the click wiring and the back key.
+eng::GameObject* MakeController(const std::string& rateUrl);
+
+inline constexpr const char* kStoreUrl = "https://play.example.org/store/apps/details?id=org.eggstudio.app";
+
+}  // namespace parts

@@ -1,0 +1,150 @@
+// Layout helpers: boxes, nodes, images, labels, buttons and by-name wiring.
+#include "scenes/UiKit.h"
+
+#if __has_include("core/ScrollBarDisableRotOfModel.h")
+#include "core/ScrollBarDisableRotOfModel.h"
+#define EGG_HAVE_PRESS_GATE 1
+#endif
+#include "platform/resources/Resources.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+namespace kit {
+
+Box Box::At(float ax, float ay, float x, float y, float w, float h) {
+  Box b;
+  b.anchorMin = b.anchorMax = {ax, ay};
+  b.pos = {x, y};
+  b.size = {w, h};
+  return b;
+}
+
+Box Box::Fill(float inset) {
+  Box b;
+  b.anchorMin = {0, 0};
+  b.anchorMax = {1, 1};
+  b.size = {-2 * inset, -2 * inset};
+  return b;
+}
+
+Box Box::Strip(float y, float height) {
+  Box b;
+  b.anchorMin = {0, 0};
+  b.anchorMax = {1, 0};
+  b.pivot = {0.5f, 0};
+  b.pos = {0, y};
+  b.size = {0, height};
+  return b;
+}
+
+Box Box::TopStrip(float height) {
+  Box b;
+  b.anchorMin = {0, 1};
+  b.anchorMax = {1, 1};
+  b.pivot = {0.5f, 1};
+  b.size = {0, height};
+  return b;
+}
+
+eng::SpritePtr SheetSprite(const std::string& sheet, const std::string& name) {
+  for (const eng::SpritePtr& s : eng::Resources::LoadAll<eng::Sprite>(sheet))
+    if (s && s->name == name) return s;
+  return nullptr;
+}
+
+eng::SpritePtr UiSprite(const std::string& name) { return SheetSprite("Texture/Interface", name); }
+
+eng::SpritePtr PictureSprite(const std::string& path) {
+  eng::TexturePtr t = eng::Resources::Load<eng::Texture2D>(path);
+  if (!t) return nullptr;
+  return eng::Sprite::Create(t, eng::Rect{0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())});
+}
+
+eng::RectTransform* RectOf(eng::GameObject* go) {
+  if (!go) return nullptr;
+  if (auto* rt = go->GetComponent<eng::RectTransform>()) return rt;
+  return go->AddComponent<eng::RectTransform>();
+}
+
+eng::GameObject* Node(const std::string& name, eng::GameObject* parent, const Box& box) {
+  eng::GameObject* go = eng::GameObject::Create(name, parent);
+  go->layer = 5;  // the interface layer: drawn by the interface camera only
+  eng::RectTransform* rt = RectOf(go);
+  rt->anchorMin = box.anchorMin;
+  rt->anchorMax = box.anchorMax;
+  rt->pivot = box.pivot;
+  rt->sizeDelta = box.size;
+  rt->SetAnchoredPosition(box.pos);
+  return go;
+}
+
+eng::Image* AddImage(eng::GameObject* go, eng::SpritePtr sprite, eng::Color color) {
+  auto* img = go->AddComponent<eng::Image>();
+  img->sprite = std::move(sprite);
+  img->color = color;
+  return img;
+}
+
+eng::GameObject* ImageNode(const std::string& name, eng::GameObject* parent, const Box& box, eng::SpritePtr sprite,
+                           eng::Color color) {
+  eng::GameObject* go = Node(name, parent, box);
+  eng::Image* img = AddImage(go, std::move(sprite), color);
+  img->raycastTarget = false;
+  return go;
+}
+
+eng::Text* Label(const std::string& name, eng::GameObject* parent, const Box& box, const std::string& text,
+                 const LabelStyle& style) {
+  eng::GameObject* go = Node(name, parent, box);
+  auto* t = go->AddComponent<eng::Text>();
+  t->text = text;
+  t->fontSize = style.size;
+  t->color = style.color;
+  t->alignment = style.alignment;
+  return t;
+}
+
+void Gate([[maybe_unused]] eng::GameObject* control) {
+#ifdef EGG_HAVE_PRESS_GATE
+  if (control && !control->GetComponent<ScrollBarDisableRotOfModel>()) control->AddComponent<ScrollBarDisableRotOfModel>();
+#endif
+}
+
+eng::Button* IconButton(const std::string& name, eng::GameObject* parent, const Box& box, const std::string& sprite,
+                        const std::string& tag) {
+  eng::GameObject* go = Node(name, parent, box);
+  go->tag = tag;
+  AddImage(go, UiSprite(sprite));
+  auto* b = go->AddComponent<eng::Button>();
+  Gate(go);
+  return b;
+}
+
+eng::Button* PillButton(const std::string& name, eng::GameObject* parent, const Box& box, const Pill& pill) {
+  eng::Button* b = IconButton(name, parent, box, pill.sprite, pill.tag);
+  eng::Text* t = Label("Text", b->gameObject(), Box::Fill(8), pill.caption, {46, eng::Color::white()});
+  if (!pill.icon.empty()) {
+    const float side = box.size.y * 0.62f;
+    ImageNode("Icon", b->gameObject(), Box::At(0, 0.5f, side * 0.5f + box.size.y * 0.28f, 0, side, side), UiSprite(pill.icon));
+    t->rectTransform()->SetOffsetMin({side + box.size.y * 0.3f, 8});
+  }
+  return b;
+}
+
+eng::Text* CaptionOf(eng::Button* b) {
+  eng::GameObject* t = b ? b->gameObject()->FindChild("Text") : nullptr;
+  return t ? t->GetComponent<eng::Text>() : nullptr;
+}
+
+void OnClick(eng::Button* b, eng::GameObject* target, const std::string& method, eng::MessageArg arg) {
+  if (!b || !target) return;
+  eng::PersistentCall c;
+  c.targetObject = target;
+  c.method = method;
+  c.argument = std::move(arg);
+  b->onClick.AddPersistentListener(std::move(c));
+}
+
+void OnClickShow(eng::Button* b, eng::GameObject* target, bool show) { OnClick(b, target, "SetActive", show); }
+
+}  // namespace kit

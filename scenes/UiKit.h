@@ -1,0 +1,85 @@
+// Small layout helpers the scene builders share: where a widget sits (Box), plain nodes, images,
+// labels, buttons with an icon, and the wiring of a button to an operation by name.
+// Coordinates are canvas units of the 1080 x 1920 reference, y up, anchors as fractions.
+#pragma once
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace eng {
+class Button;
+}  // namespace eng
+
+namespace kit {
+
+// Where a widget sits in its parent: an anchor box, a pivot, a size and an offset from the
+// anchors' reference point. With anchorMin == anchorMax the size is absolute.
+struct Box {
+  eng::Vector2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
+  eng::Vector2 pivot{0.5f, 0.5f};
+  eng::Vector2 pos{0, 0};
+  eng::Vector2 size{100, 100};
+
+  // A fixed-size widget centred on the anchor point (ax, ay), moved by (x, y).
+  static Box At(float ax, float ay, float x, float y, float w, float h);
+  // Stretched over the whole parent, inset on every side.
+  static Box Fill(float inset = 0);
+  // A full-width strip of the given height whose bottom edge is y above the parent's bottom.
+  static Box Strip(float y, float height);
+  // A full-width strip hanging from the parent's top.
+  static Box TopStrip(float height);
+};
+
+// A sprite of the interface sheet ("Texture/Interface"), or of another sheet; none when the sheet
+// or the sprite is not there (the image then shows its colour only).
+eng::SpritePtr UiSprite(const std::string& name);
+eng::SpritePtr SheetSprite(const std::string& sheet, const std::string& name);
+// A whole picture (e.g. "Texture/Backgrounds/Pastel") as a sprite.
+eng::SpritePtr PictureSprite(const std::string& path);
+
+// An empty interface object with its rectangle.
+eng::GameObject* Node(const std::string& name, eng::GameObject* parent, const Box& box);
+eng::RectTransform* RectOf(eng::GameObject* go);
+
+// An image; with no sprite it is a plain coloured rectangle.
+eng::Image* AddImage(eng::GameObject* go, eng::SpritePtr sprite, eng::Color color = eng::Color::white());
+eng::GameObject* ImageNode(const std::string& name, eng::GameObject* parent, const Box& box, eng::SpritePtr sprite,
+                           eng::Color color = eng::Color::white());
+
+struct LabelStyle {
+  int size = 44;
+  eng::Color color{0.36f, 0.25f, 0.55f, 1};
+  eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter;
+};
+eng::Text* Label(const std::string& name, eng::GameObject* parent, const Box& box, const std::string& text,
+                 const LabelStyle& style = {});
+
+// A round button of the interface sheet ("Btn_Play", ...). tag names the ad action the click
+// wiring adds ("Untagged": none). Every button carries the press gate.
+eng::Button* IconButton(const std::string& name, eng::GameObject* parent, const Box& box,
+                        const std::string& sprite, const std::string& tag = "Untagged");
+// A pill button with a caption in its child "Text" and, if given, an icon at its left end.
+struct Pill {
+  std::string sprite = "Button_Pill_Pink";
+  std::string caption;
+  std::string icon;  // "" : none
+  std::string tag = "Untagged";
+};
+eng::Button* PillButton(const std::string& name, eng::GameObject* parent, const Box& box, const Pill& pill);
+eng::Text* CaptionOf(eng::Button* b);
+
+// The press gate on an interactive control, so a drag that starts on it never paints.
+void Gate(eng::GameObject* control);
+
+// Wires the button's click to the operation `method` of the components of `target` (by name),
+// with a fixed argument. Listeners run in the order they are added.
+void OnClick(eng::Button* b, eng::GameObject* target, const std::string& method, eng::MessageArg arg = {});
+// Shows or hides an object on click.
+void OnClickShow(eng::Button* b, eng::GameObject* target, bool show);
+
+}  // namespace kit
