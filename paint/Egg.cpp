@@ -8,7 +8,10 @@
 #include "paint/PaintHost.h"
 #include "platform/scene3d/MeshRenderer.h"
 
-Egg::Egg() = default;
+Egg::Egg() {
+  // The tilt slider's wiring passes its value.
+  Expose("SetVerticalPosition", static_cast<void (Egg::*)(float)>(&Egg::SetVerticalPosition));
+}
 
 void Egg::Awake() {
   eng::GameObject* child = gameObject()->FindChild("Egg");

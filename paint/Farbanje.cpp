@@ -18,6 +18,8 @@ Farbanje::Farbanje() {
   Expose("EnableSticker", &Farbanje::EnableSticker);
   Expose("RefreshPattern", &Farbanje::RefreshPattern);
   Expose("RefreshSticker", &Farbanje::RefreshSticker);
+  Expose("SetPatternImage", &Farbanje::SetPatternImageOf);
+  Expose("SetStickerImage", &Farbanje::SetStickerImageOf);
 }
 
 eng::AnimationCurve Farbanje::DefaultFalloff() {

@@ -116,6 +116,10 @@ class Farbanje : public eng::ComponentBase<Farbanje> {
   void RefreshSticker();
 
  private:
+  // SetPatternImage / SetStickerImage by name from a button's wiring, given the image's object.
+  void SetPatternImageOf(eng::GameObject* image);
+  void SetStickerImageOf(eng::GameObject* image);
+
   // Which array a texture was last filled from, so an upload can copy only what changed since.
   struct UploadState {
     const PixelVector* array = nullptr;

@@ -17,6 +17,16 @@ StencilController::StencilController() {
   Expose("SetBrush", &StencilController::SetBrush);
   Expose("SetTexturePattern", &StencilController::SetTexturePattern);
   Expose("SetTextureSticker", &StencilController::SetTextureSticker);
+  Expose("SetVerticalPosition", &StencilController::SetVerticalPositionOf);
+  Expose("SetHorizontalPosition", &StencilController::SetHorizontalPositionOf);
+}
+
+void StencilController::SetVerticalPositionOf(eng::GameObject* slider) {
+  SetVerticalPosition(slider ? slider->GetComponent<eng::Slider>() : nullptr);
+}
+
+void StencilController::SetHorizontalPositionOf(eng::GameObject* slider) {
+  SetHorizontalPosition(slider ? slider->GetComponent<eng::Slider>() : nullptr);
 }
 
 // Moving the stencil shifts the surface's texture offset; the brush reads the live offset, and
@@ -84,6 +94,14 @@ void Farbanje::SetPatternImage(eng::Image* img) {
   if (!img) return;
   testSprite = img->sprite;
   RefreshPattern();
+}
+
+void Farbanje::SetPatternImageOf(eng::GameObject* image) {
+  SetPatternImage(image ? image->GetComponent<eng::Image>() : nullptr);
+}
+
+void Farbanje::SetStickerImageOf(eng::GameObject* image) {
+  SetStickerImage(image ? image->GetComponent<eng::Image>() : nullptr);
 }
 
 void Farbanje::SetStickerImage(eng::Image* img) {

@@ -52,4 +52,7 @@ class StencilController : public eng::ComponentBase<StencilController> {
 
  private:
   eng::Vector2 LiveOffset() const;
+  // The same, by name from a slider's wiring, given the slider's object.
+  void SetVerticalPositionOf(eng::GameObject* slider);
+  void SetHorizontalPositionOf(eng::GameObject* slider);
 };

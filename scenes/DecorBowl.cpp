@@ -12,8 +12,8 @@
 #endif
 
 namespace {
-constexpr float kBowlRestY = -1.2f;  // the rim, below the egg
-constexpr float kBowlDipY = 0.25f;   // the rim when the egg is under the dye
+constexpr float kBowlRestY = -1.3f;  // the rim, below the egg
+constexpr float kBowlDipY = 0.2f;    // the rim when the egg is under the dye
 constexpr float kDipLength = 2.0f, kDipEventTime = 1.0f;
 }  // namespace
 
@@ -22,13 +22,13 @@ eng::GameObject* BuildBowl() {
   serpa->transform().localPosition = {0, kBowlRestY, 0};
   eng::GameObject* casa = eng::GameObject::Create("Casa", serpa);
   eng::BowlShape shape;
-  shape.radius = 2.0f;
-  shape.depth = 1.6f;
+  shape.radius = 1.45f;
+  shape.depth = 1.35f;
   auto* bowl = Show(casa, eng::MeshGen::Bowl(shape), eng::shader::kStandard);
-  bowl->sharedMaterial->SetColor(eng::Color(0.97f, 0.94f, 1.0f, 1));
+  bowl->sharedMaterial->SetColor(eng::Color(0.78f, 0.86f, 1.0f, 1));
   eng::GameObject* water = eng::GameObject::Create("VodaButj", casa);
-  water->transform().localPosition = {0, -0.25f, 0};
-  auto* w = Show(water, eng::MeshGen::Disc(1.9f), eng::shader::kWater);
+  water->transform().localPosition = {0, -0.2f, 0};
+  auto* w = Show(water, eng::MeshGen::Disc(1.36f), eng::shader::kWater);
   w->sharedMaterial->SetColor(eng::Color(0.75f, 0.85f, 0.95f, 0.85f));
 
   // The dip: the bowl rises round the egg, holds while the egg takes the dye, and sinks back.

@@ -1,9 +1,11 @@
 // The decorating scene: the egg on a background, the dye bowl, and five screens from dyeing to
 // saving and sharing. The dyeing screen opens first.
 #include "core/Aplikacija.h"
+#include "core/Menu.h"
 #include "core/MenuManager.h"
 #include "localisation/LanguageManager.h"
 #include "paint/Egg.h"
+#include "platform/ui/Canvas.h"
 #include "scenes/DecorScreens.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiWidgets.h"
@@ -16,6 +18,22 @@ void BuildDecorScene() {
   s.controller = parts::MakeController(parts::kStoreUrl);
   s.app = s.controller->GetComponent<Aplikacija>();
   s.app->eggMain = s.egg->GetComponent<Egg>();
+
+  BuildKuvanjeScreen(s);
+  BuildPatternScreen(s);
+  BuildStickerScreen(s);
+  BuildEmoticonScreen(s);
+  BuildSaveShareScreen(s);
+  BuildDecorPopUps(s);
+  WireDecorNavigation(s);
+
+  auto* menus = s.canvas->GetComponent<MenuManager>();
+  menus->CurrentMenu = s.kuvanje->GetComponent<Menu>();
+  menus->disabledObjects = {s.kuvanje, s.pattern, s.sticker, s.emoticon, s.saveShare};
+
+  eng::GameObject* languages = eng::GameObject::Create("LanguageManager");
+  languages->AddComponent<LanguageManager>()->arrAllMeniWithLanguage = {s.saveShare, s.sharePicture};
+
   parts::MakeEventSystem();
   parts::MakeSoundManager();
   parts::MakeNativeBridge();

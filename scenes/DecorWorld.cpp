@@ -13,13 +13,15 @@
 #include "scenes/DecorScreens.h"
 #include "scenes/Look.h"
 #include "scenes/UiKit.h"
+#include "scenes/StencilTools.h"
 #include "scenes/WorldKit.h"
 
 namespace {
 
-// The set, in world units: the egg (2 high) at the origin, the camera below its axis so the egg
-// sits in the upper half of a portrait screen, above the tool panels.
-constexpr float kCameraY = -0.85f, kCameraZ = 10, kFieldOfView = 30;
+// The set, in world units: the egg (2 high) at the origin; the camera a little above it and
+// looking down, so the egg sits in the upper half of a portrait screen (above the tool panels)
+// and the dye in the bowl below it shows.
+constexpr float kCameraY = 1.2f, kCameraZ = 10, kCameraPitch = -12, kFieldOfView = 30;
 constexpr int kEggLayer = 8;          // the painting engine's rays hit only this layer
 
 
@@ -29,6 +31,7 @@ eng::Camera* EggCamera() {
   eng::GameObject* go = eng::GameObject::Create("Main Camera");
   go->tag = "MainCamera";
   go->transform().localPosition = {0, kCameraY, kCameraZ};
+  go->transform().SetLocalEulerAngles({kCameraPitch, 0, 0});
   auto* cam = go->AddComponent<eng::Camera>();
   cam->fieldOfView = kFieldOfView;
   cam->nearClipPlane = 1;
@@ -41,7 +44,8 @@ eng::Camera* EggCamera() {
 eng::GameObject* Background() {
   // Far enough behind the egg to fill the view of a 9:16 screen and of wider ones.
   eng::GameObject* go = eng::GameObject::Create("Background");
-  go->transform().localPosition = {0, kCameraY, -14};
+  go->transform().localPosition = {0, kCameraY - 0.2126f * (kCameraZ + 14), -14};  // tan(12 degrees)
+  go->transform().SetLocalEulerAngles({kCameraPitch, 0, 0});
   const float height = 2 * (kCameraZ + 14) * 0.2679f;  // tan(15 degrees)
   auto* r = Show(go, eng::MeshGen::Quad(height * 1.2f, height), eng::shader::kUnlit);
   r->sharedMaterial->SetTexture("_MainTex", Picture("Texture/Backgrounds/Pastel"));
@@ -83,7 +87,12 @@ void BuildDecorWorld(DecorScene& s) {
   stencil->emptyTex = Picture("Texture/Egg/StencilBase");
   stencil->testCetkica = std::make_shared<eng::Texture2D>(128, 128, eng::TextureFormat::RGBA32, false);
   stencil->bojaCetkice = eng::Color32(1, 2, 3, 255);  // a colour no stencil picture uses
-  s.stencil->FindChild("Egg")->SetActive(false);
+  eng::GameObject* stencilSurface = s.stencil->FindChild("Egg");
+  auto& stencilMaterial = *stencilSurface->GetComponent<eng::MeshRenderer>()->sharedMaterial;
+  stencilMaterial.SetTextureOffset("_MainTex", {kAroundStart, kUpDownStart});
+  // A faint guide: the open band and the pattern's holes show without hiding the egg.
+  stencilMaterial.SetColor(eng::Color(1, 1, 1, 0.4f));
+  stencilSurface->SetActive(false);
 
   s.bowl = BuildBowl();
 

@@ -1,0 +1,73 @@
+// The decorating scene's secondary panels: the info alert shown after a save, and the share
+// panel with the captured picture.
+#include "core/Aplikacija.h"
+#include "localisation/LanguageBinders.h"
+#include "platform/anim/Animator.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Selectable.h"
+#include "scenes/DecorKit.h"
+#include "scenes/Look.h"
+#if __has_include("core/PopUpInfo.h")
+#include "core/PopUpInfo.h"
+#define EGG_HAVE_POPUP_INFO 1
+#endif
+#if __has_include("share/ShareManager.h")
+#include "share/ShareManager.h"
+#define EGG_HAVE_SHARE 1
+#endif
+
+using kit::Box;
+
+void BuildDecorPopUps(DecorScene& s) {
+  // The alert is a direct child of "Canvas": it reaches the menu switcher on its parent.
+  s.popUpInfo = kit::PopupPanel("PopUpInfo", s.canvas, Box::At(0.5f, 0.5f, 0, 200, 860, 380));
+  kit::Card("Card", s.popUpInfo, Box::Fill());
+  kit::ImageNode("Icon", s.popUpInfo, Box::At(0.5f, 1, 0, -90, 110, 110), kit::UiSprite("Icon_Yes"), look::kMint);
+  eng::Text* info = kit::Label("TextPitanje", s.popUpInfo, Box{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -50}, {-80, -200}},
+                               "Design saved!", {52, look::kInk});
+  eng::Button* ok = kit::IconButton("ButtonClose", s.popUpInfo, Box::At(1, 1, -60, -60, 120, 120), "Btn_Close");
+  kit::OnClick(ok, s.popUpInfo, "HideAlert");
+#ifdef EGG_HAVE_POPUP_INFO
+  auto* alert = s.popUpInfo->AddComponent<PopUpInfo>();
+  alert->textPitanje = info;
+  s.app->popUpInfo = alert;
+#else
+  (void)info;
+#endif
+
+  // The share panel: the square picture, Share, and close.
+  s.sharePicture = kit::PopupPanel("SharePicture", s.canvas, Box::Fill());
+  kit::ImageNode("Scrim", s.sharePicture, Box::Fill(), nullptr, look::kScrim)->GetComponent<eng::Image>()->raycastTarget = true;
+  eng::GameObject* card = kit::Card("Card", s.sharePicture, Box::At(0.5f, 0.5f, 0, 0, 960, 1320));
+  eng::GameObject* picture = kit::ImageNode("ImageShare", card, Box::At(0.5f, 1, 0, -500, 840, 840), nullptr);
+  eng::Button* send = kit::PillButton("ButtonShareTo", card, Box::At(0.5f, 0, 0, 150, 520, 160),
+                                      {"Button_Pill_Sky", "Share", "Icon_Share", "Share"});
+  eng::Button* close = kit::IconButton("ButtonExit", card, Box::At(1, 1, -80, -80, 140, 140), "Btn_Close");
+  kit::OnClick(close, s.canvas, "PlayOpenAnimation", s.sharePicture);
+  decor::SetsEscape(close, s, "saveShare");
+  s.app->animSharePicture = s.sharePicture->GetComponent<eng::Animator>();
+
+  auto* binder = s.sharePicture->AddComponent<Language_PopUpShare>();
+  binder->btnShare = kit::CaptionOf(send);
+
+  // Share on the save-and-share screen: capture into the panel's picture; the panel opens when
+  // the capture is done.
+  eng::Button* share = s.saveShare->FindChild("Tools/ButtonShare")->GetComponent<eng::Button>();
+  eng::GameObject* shareManager = s.eggCamera->gameObject();
+  kit::OnClick(share, shareManager, "SetShareDesign", picture);
+  decor::SetsEscape(share, s, "sharePicture");
+  kit::OnClick(send, shareManager, "ShareTo");
+  // The logo laid over the shared picture has a canvas of its own: the interface camera is off
+  // while the picture is taken. It sits in the top of the captured square (which begins a tenth
+  // of the screen height below the top on a 9:16 screen).
+  eng::GameObject* logoCanvas = eng::GameObject::Create("AppLogoCanvas");
+  logoCanvas->layer = 5;
+  kit::RectOf(logoCanvas);
+  logoCanvas->AddComponent<eng::Canvas>()->sortingOrder = 50;
+  eng::GameObject* logo = kit::ImageNode("AppLogo", logoCanvas, Box::At(0, 1, 200, -300, 300, 188), kit::UiSprite("Logo"));
+  logo->SetActive(false);
+#ifdef EGG_HAVE_SHARE
+  shareManager->AddComponent<ShareManager>()->appLogo = logo;
+#endif
+}

@@ -1,0 +1,58 @@
+// The pattern screen "PatternMenu": brush colours, patterns with their preview, the stencil fill
+// with its colour, scale and mirrors, the numbered bands, undo, and the stencil's position
+// sliders (around the egg along the bottom, up and down beside the egg).
+#include <string>
+
+#include "core/Aplikacija.h"
+#include "lists/Scroll.h"
+#include "platform/ui/Slider.h"
+#include "scenes/DecorKit.h"
+#include "scenes/Look.h"
+#include "scenes/StencilTools.h"
+
+using kit::Box;
+
+void BuildPatternScreen(DecorScene& s) {
+  s.pattern = kit::ScreenPanel("PatternMenu", s.canvas);
+  decor::TopBar bar = decor::MakeTopBar(s.pattern, "Btn_Back", true, "Icon_Pattern");
+  bar.back->gameObject()->name = "ButtonBackToKuvanje";
+  eng::GameObject* tools = decor::ToolCard(s.pattern);
+
+  // Brush colours, with the current colour's swatch at the left.
+  s.app->colorSelectImage = decor::Swatch("ColorSelect", tools, Box::At(0, 1, 100, -110, 150, 150));
+  kit::ListParts brushes = decor::CatalogueList("ScrolHolderBrushColor", tools, Box{{0, 1}, {1, 1}, {0, 1}, {190, -20}, {-210, 190}}, 160);
+
+  // Patterns, with the chosen pattern's preview (its thumbnail mirrors with the flips).
+  eng::GameObject* preview = kit::ImageNode("PatternPreview", tools, Box::At(0, 1, 100, -320, 150, 150), kit::UiSprite("ListItem_Selected"));
+  s.app->patternImage = kit::ImageNode("PatternImage", preview, Box::Fill(14), nullptr, eng::Color(1, 1, 1, 0))->GetComponent<eng::Image>();
+  s.app->patternImageThumb = kit::ImageNode("PatternImageThumb", preview, Box::Fill(14), kit::SheetSprite("Texture/Patterns", "ThumbPattern_0"))->GetComponent<eng::Image>();
+  kit::ListParts patterns = decor::CatalogueList("ScrolHolderPattern", tools, Box{{0, 1}, {1, 1}, {0, 1}, {190, -230}, {-210, 190}}, 160);
+
+  // The tool row: fill the band with the stencil colour, scale, mirrors, undo.
+  eng::GameObject* row = kit::Node("ToolRow", tools, Box::Strip(230, 170));
+  s.app->colorAllStencilImage = decor::Swatch("ColorAllStencil", row, Box::At(0, 0.5f, 100, 0, 130, 130));
+  eng::Button* fill = kit::IconButton("StencilFill", row, Box::At(0, 0.5f, 250, 0, look::kRoundSmall, look::kRoundSmall), "Btn_StencilFill");
+  kit::OnClick(fill, s.farbanje, "FarbamoCeoStencil");
+  StencilButtons sb = MakeStencilButtons(s, row, {"PatternScale", "PatternRotation", "PatternRotationX"}, 400);
+  eng::Button* undo = kit::IconButton("BtnUndoPattern", row, Box::At(1, 0.5f, -100, 0, look::kRound, look::kRound), "Btn_Undo");
+  kit::OnClick(undo, s.farbanje, "Undo");
+  s.app->btnUndoPattern = undo->gameObject();
+  undo->gameObject()->SetActive(false);
+
+  // The numbered bands down the left side of the egg: a random colour in band N.
+  eng::GameObject* bands = kit::Node("Horizontal", s.pattern, Box{{0, 0}, {0, 1}, {0, 0.5f}, {20, 340}, {130, -look::kTools - look::kTopBar - 120}});
+  for (int i = 0; i < 8; ++i) {
+    // Band 0 is the egg's bottom: the buttons count upward from the bottom.
+    Box b{{0.5f, i / 8.0f}, {0.5f, (i + 1) / 8.0f}, {0.5f, 0.5f}, {0, 0}, {110, -6}};
+    eng::Button* band = kit::IconButton(std::to_string(i), bands, b, "Btn_Band" + std::to_string(i + 1));
+    kit::OnClick(band, s.farbanje, "SelectHorizontalSegment", band->gameObject());
+  }
+
+  StencilSliders sliders = MakeStencilSliders(s, s.pattern, tools, "SliderPattern");
+  s.app->slidePatternH = sliders.around;
+  s.app->slidePatternV = sliders.upDown;
+  (void)sb;
+
+  if (auto* list = patterns.content->GetComponent<Scroll>()) s.app->listScrollToRefresh.push_back(list);
+  (void)brushes;
+}
