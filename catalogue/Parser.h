@@ -26,8 +26,8 @@ class Parser {
  public:
   // ---- catalogue ----
   // Rebuilds the catalogue from the resource "XML/Shop". A malformed entry stops the read with
-  // a logged error; the categories completed before it stay. Also sets the first brush colour
-  // and, when the egg has no face, its first face.
+  // a logged error; the categories completed before it stay. The first brush colour becomes the
+  // brush colour. A missing or unparsable file is logged and leaves the catalogue as it was.
   static void ReadXMLShopItems();
   // The category's list, or null when the catalogue has no such category. "BrushColor" and
   // "ColorAll" return the same list object.

@@ -41,6 +41,7 @@ std::string ScrollManager::ItemKindFor(const std::string& category) {
 }
 
 void ScrollManager::OpenScroll(const std::string& name) {
+  if (!scroll) scroll = GetComponent<Scroll>();  // added after this manager at run time
   std::string kind = ItemKindFor(name);
   if (kind.empty()) {
     eng::Log::Error("Pozvana je kategorija sa razlicitim imenom: - " + name);
