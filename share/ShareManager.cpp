@@ -1,0 +1,176 @@
+// The share capture: three frames from hiding the interface to the written picture. Whatever
+// ends the capture (its end, a failed write, the component going away), the interface camera is
+// switched back on and the logo hidden.
+#include "share/ShareManager.h"
+
+#include <algorithm>
+
+#include "ads/AndroidExtension.h"
+#include "core/Aplikacija.h"
+#include "core/GlobalVariables.h"
+#include "platform/input/Input.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Graphic.h"
+
+int ShareSquare::TopOffset(int width, int height) {
+  // t = (W/H - 3/4) / (9/16 - 3/4) clamped to 0..1 and off = t * H / 10 reduce to
+  // off = 2 (3H - 4W) / 15; kept in integers so that exact results are not cut one short.
+  long long w = width, h = height;
+  long long d = 3 * h - 4 * w;
+  if (h <= 0 || d <= 0) return 0;
+  if (4 * d >= 3 * h) return static_cast<int>(h / 10);
+  return static_cast<int>(2 * d / 15);
+}
+
+ShareSquare ShareSquare::ForCapture(int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  if (width > height) return Centred(width, height);
+  return {0, height - TopOffset(width, height) - width, width};
+}
+
+ShareSquare ShareSquare::Centred(int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  int side = std::min(width, height);
+  return {(width - side) / 2, (height - side) / 2, side};
+}
+
+namespace {
+
+// Puts the screen back as it was before the capture, once, however the capture ends.
+class CaptureScope {
+ public:
+  CaptureScope(eng::Ref<eng::Camera> camera, eng::Ref<eng::GameObject> logo)
+      : camera_(std::move(camera)), logo_(std::move(logo)) {
+    if (camera_) camera_->SetEnabled(false);
+    if (logo_) logo_->SetActive(true);
+  }
+  CaptureScope(const CaptureScope&) = delete;
+  CaptureScope& operator=(const CaptureScope&) = delete;
+  ~CaptureScope() { Restore(); }
+
+  void Restore() {
+    if (done_) return;
+    done_ = true;
+    if (camera_) camera_->SetEnabled(true);
+    if (logo_) logo_->SetActive(false);
+  }
+
+ private:
+  eng::Ref<eng::Camera> camera_;
+  eng::Ref<eng::GameObject> logo_;
+  bool done_ = false;
+};
+
+}  // namespace
+
+ShareManager::ShareManager() {
+  Expose("SetShareDesign", &ShareManager::SetShareDesignOf);
+  Expose("ShareTo", &ShareManager::ShareTo);
+}
+
+void ShareManager::Awake() {
+  if (eng::GameObject* cam = eng::GameObject::Find(kInterfaceCamera)) interfejsCamera = cam->GetComponent<eng::Camera>();
+  if (!interfejsCamera) eng::Log::Error("ShareManager: nema kamere interfejsa \"Camera\"");
+  if (appLogo) appLogo->SetActive(false);
+}
+
+void ShareManager::RemapReferences(const eng::CloneMap& map) {
+  uiImgShare = map.Map(uiImgShare);
+  appLogo = map.Map(appLogo);
+}
+
+std::string ShareManager::SharedFilePath() { return GlobalVariables::GetDataPath() + kShareFile; }
+
+void ShareManager::SetShareDesignOf(eng::GameObject* imageObject) {
+  SetShareDesign(imageObject ? imageObject->GetComponent<eng::Image>() : nullptr);
+}
+
+void ShareManager::SetShareDesign(eng::Image* img) {
+  if (!img) {
+    eng::Log::Error("SetShareDesign get null for Image UI");
+    return;
+  }
+  if (capturing_) {
+    eng::Log::Warning("SetShareDesign: slika se vec pravi");
+    return;
+  }
+  uiImgShare = img;
+  StartCoroutine(Capture());
+}
+
+void ShareManager::ReleasePicture() {
+  if (uiImgShare) uiImgShare->sprite = nullptr;
+  sprite.reset();
+  if (textureShare) textureShare->Destroy();
+  textureShare.reset();
+}
+
+eng::TexturePtr ShareManager::ReadSquare(const ShareSquare& square) {
+  auto texture = std::make_shared<eng::Texture2D>(square.side, square.side, eng::TextureFormat::RGB24, false);
+  texture->name = "ShareScreenShoot";
+  texture->ReadPixels({static_cast<float>(square.x), static_cast<float>(square.y), static_cast<float>(square.side),
+                       static_cast<float>(square.side)},
+                      0, 0);
+  texture->Apply();
+  return texture;
+}
+
+eng::Routine ShareManager::Capture() {
+  capturing_ = true;
+  struct Flag {
+    eng::Ref<ShareManager> self;
+    ~Flag() {
+      if (self) self->capturing_ = false;
+    }
+  } flag{this};
+  CaptureScope scope(interfejsCamera, appLogo);
+  if (uiImgShare) uiImgShare->sprite = nullptr;
+  sprite.reset();
+  co_await eng::NextFrame{};
+
+  if (textureShare) textureShare->Destroy();
+  textureShare.reset();
+  co_await eng::WaitForEndOfFrame{};
+
+  // The frame just drawn shows the egg and the logo without the interface.
+  ShareSquare square = ShareSquare::ForCapture(eng::Screen::width(), eng::Screen::height());
+  if (square.side <= 0) {
+    eng::Log::Error("ShareManager: ekran nema velicinu");
+    co_return;
+  }
+  textureShare = ReadSquare(square);
+  co_await eng::WaitForEndOfFrame{};
+
+  if (!textureShare) co_return;
+  std::vector<uint8_t> png = textureShare->EncodeToPNG();
+  const std::string path = SharedFilePath();
+  if (!eng::Files::WriteBytes(path, png.data(), png.size())) {
+    // An older picture must not be shared in place of this one.
+    eng::Files::Delete(path);
+    eng::Log::Error("ShareManager: slika nije upisana u " + path);
+  }
+  int w = textureShare->width(), h = textureShare->height();
+  sprite = eng::Sprite::Create(textureShare, {0, static_cast<float>((h - w) / 2), static_cast<float>(w), static_cast<float>(w)},
+                               {0, 0}, "ShareScreenShoot");
+  if (uiImgShare) uiImgShare->sprite = sprite;
+  scope.Restore();
+  if (Aplikacija* app = Aplikacija::Instance()) app->ShowSharePicture();
+  else eng::Log::Error("ShareManager: nema Aplikacija za panel slike");
+}
+
+void ShareManager::OnPostRender() {
+  if (!grab) return;
+  grab = false;
+  ShareSquare square = ShareSquare::Centred(eng::Screen::width(), eng::Screen::height());
+  if (square.side <= 0) return;
+  ReleasePicture();
+  textureShare = ReadSquare(square);
+}
+
+void ShareManager::ShareTo() {
+  Aplikacija* app = Aplikacija::Instance();
+  std::string link = app ? app->rateUrlGooglePlay : std::string();
+  if (!AndroidExtension::CallMethod("ShareToAll", std::vector<eng::NativeArg>{SharedFilePath(), link}))
+    eng::Log::Error("ShareTo: ShareToAll nije uspeo");
+}
