@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 
 #include "catalogue/Records.h"
+#include "catalogue/SaveItem.h"
 
 // One category of the catalogue: its records in document order, of one record kind.
 using ColorList = std::vector<std::shared_ptr<ColorID>>;
@@ -54,6 +55,43 @@ class Parser {
   static pugi::xml_node GetColorXElement(pugi::xml_node parent, const ColorID& color, const std::string& suffix);
   // Appends to parent the element "Emoticon" with "id" and "materialTextura".
   static pugi::xml_node GetEmoticonXElement(pugi::xml_node parent, const EmoticonItem& emoticon);
+
+  // ---- saved-design index ("Save/XML/SavedItems.xml" under the data folder; ParserSaves.cpp) ----
+  static inline int saveIndex = 2;                    // number of the design being saved
+  static inline std::vector<SaveItemPtr> listSaveItem;  // newest first
+
+  // Replaces listSaveItem by the entries of the index text, in document order. An entry without
+  // a usable number (missing, not plain digits, out of range) is skipped with a logged error and
+  // the rest are read; a date that does not read under the current convention keeps the entry
+  // (warning). False when the text is not a well-formed document or an entry was skipped.
+  static bool ReadXMLsavedDesign(const std::string& result);
+  // Writes listSaveItem to the index file, whole or not at all; false (logged) on failure.
+  static bool SaveXMLsavedDesign();
+  // Takes the next design number into saveIndex and stores the one after it in "SaveIndex"
+  // before anything is written, so no number is handed out twice. The number is never below 2,
+  // below a number in the index, or one whose design files exist. False (logged) when no
+  // number is left.
+  static bool SetSaveIndex();
+  // Puts an entry for saveIndex dated now at the front, then writes the file (its result).
+  static bool AddSaveItemXML();
+  // Removes this very entry, then writes the file; an entry not in the index is logged and the
+  // file is left alone (false).
+  static bool DeleteSaveItemXML(const SaveItemPtr& tempSave);
+  // The entries for the design files found in the data folder, newest (highest number) first,
+  // without dates: what the gallery can still show when the index file is lost or unreadable.
+  static std::vector<SaveItemPtr> FindSavedDesignFiles();
+
+  // ---- design file ("Save/XML/EggSave<n>.xml": root "egg", one "Emoticon") ----
+  // Writes the design file of saveIndex with the egg's face; false (logged) on failure.
+  static bool SaveXMLDesign();
+  // The design file's text for a face.
+  static std::string DesignText(const EmoticonItem& emoticon);
+  // Sets the egg's face from a design file's text; false (logged) when the text is not a design
+  // file (no "Emoticon" with an "id") or there is no egg.
+  static bool ReadXMLDesign(const std::string& result);
+  // The face a design file's text names, or nothing (logged). A sheet name that is not a plain
+  // name (letters, digits, '_', '-') is refused: it would reach outside the sprite sheets.
+  static std::optional<EmoticonItem> ParseDesignEmoticon(const std::string& result);
 
   // ---- invariant notation, independent of the user's locale ----
   // A decimal in "." notation (fractions and exponents allowed, surrounding white space and a

@@ -24,6 +24,7 @@ Aplikacija::Aplikacija() {
   Expose("ChangeRotationPatternX", &Aplikacija::ChangeRotationPatternX);
   Expose("UpdateSlider", &Aplikacija::UpdateSlider);
   Expose("ChangeBackGround", &Aplikacija::ChangeBackGround);
+  ExposeStartCommands();
 }
 
 Aplikacija* Aplikacija::Instance() {

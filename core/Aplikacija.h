@@ -96,5 +96,7 @@ class Aplikacija : public eng::ComponentBase<Aplikacija> {
   void ShowSharePicture();
 
  private:
+  // Registers the start, sound, language and pop-up commands for calls by name.
+  void ExposeStartCommands();
   static inline eng::Ref<Aplikacija> instance;
 };

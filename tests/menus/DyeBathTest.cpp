@@ -95,6 +95,7 @@ class DyeBathTest : public CatalogueTest {
     list->OpenScroll("ColorAll");
     panel->SetBool("IsOpen", true);
     Frames(2);
+    app->CancelInvoke("AfterStart");  // done above, in place of the controller's own delayed step
   }
   void TearDown() override {
     Farbanje::isGlitter = Farbanje::lastIsGlitter = false;

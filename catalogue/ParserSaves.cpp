@@ -1,0 +1,216 @@
+// The saved-design index and the design file: reading and writing "Save/XML/SavedItems.xml",
+// handing out design numbers, and the small "egg" document that records a design's face.
+#include <algorithm>
+#include <sstream>
+
+#include "catalogue/Parser.h"
+#include "core/Aplikacija.h"
+#include "paint/Egg.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/PlayerPrefs.h"
+
+namespace {
+constexpr const char* kSaveIndexKey = "SaveIndex";
+
+std::string DateText(const SaveItem& item) {
+  if (!item.unreadDate.empty()) return item.unreadDate;
+  if (!item.HasDate()) return "-";
+  return eng::RegionalDates::Format(item.date);
+}
+
+std::string ToText(const pugi::xml_document& doc) {
+  std::ostringstream out;
+  doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+  return out.str();
+}
+
+Egg* FindEgg() {
+  if (Aplikacija* app = Aplikacija::Instance())
+    if (app->eggMain) return app->eggMain.get();
+  return eng::GameObject::FindObjectOfType<Egg>();
+}
+
+bool IsPlainName(const std::string& s) {
+  if (s.empty() || s.size() > 64) return false;
+  return std::all_of(s.begin(), s.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
+}
+
+bool WriteDocument(const std::string& path, const pugi::xml_document& doc) {
+  eng::Log::Info("Save : " + path);
+  const size_t slash = path.find_last_of('/');
+  if (slash != std::string::npos) eng::Files::CreateDirectories(path.substr(0, slash));
+  if (!eng::Files::WriteText(path, ToText(doc))) {
+    eng::Log::Error("Nije uspelo upisivanje fajla: " + path);
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool Parser::ReadXMLsavedDesign(const std::string& result) {
+  listSaveItem = {};
+  pugi::xml_document doc;
+  const pugi::xml_parse_result parsed = doc.load_string(result.c_str());
+  bool complete = true;
+  if (!parsed || !doc.document_element()) {
+    eng::Log::Error(std::string("ReadXMLsavedDesign: the index is not an XML document: ") +
+                    (parsed ? "no root element" : parsed.description()));
+    complete = false;
+  } else {
+    int position = 0;
+    for (pugi::xml_node node : doc.document_element().children("saveItem")) {
+      ++position;
+      const pugi::xml_attribute number = node.attribute("indexName");
+      std::optional<int> n = number ? SavePaths::ParseDesignNumber(number.value()) : std::nullopt;
+      if (!n) {
+        // Skipped rather than ending the read: the next write of the index would otherwise drop
+        // every later, good entry.
+        eng::Log::Error("ReadXMLsavedDesign: entry " + std::to_string(position) + " has no usable indexName (\"" +
+                        number.value() + "\"); skipped");
+        complete = false;
+        continue;
+      }
+      auto item = std::make_shared<SaveItem>();
+      item->indexName = *n;
+      const pugi::xml_attribute date = node.attribute("date");
+      const std::string text = date.value();
+      if (!date) {
+        eng::Log::Warning("ReadXMLsavedDesign: entry " + std::to_string(*n) + " has no date");
+      } else if (text != "-") {
+        if (std::optional<eng::DateTime> d = eng::RegionalDates::Parse(text)) {
+          item->date = *d;
+        } else {
+          eng::Log::Warning("ReadXMLsavedDesign: the date \"" + text + "\" of entry " + std::to_string(*n) +
+                            " does not read under " + eng::RegionalDates::Locale() + "; kept as written");
+          item->unreadDate = text;
+        }
+      }
+      listSaveItem.push_back(std::move(item));
+    }
+  }
+  eng::Log::Info("ReadXMLsavedDesign = " + std::to_string(listSaveItem.size()));
+  return complete;
+}
+
+bool Parser::SaveXMLsavedDesign() {
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child("saves");
+  for (const SaveItemPtr& item : listSaveItem) {
+    if (!item) continue;
+    pugi::xml_node e = root.append_child("saveItem");
+    e.append_attribute("indexName") = item->indexName;
+    e.append_attribute("date") = DateText(*item).c_str();
+  }
+  return WriteDocument(SavePaths::IndexFile(), doc);
+}
+
+bool Parser::SetSaveIndex() {
+  long long n = eng::PlayerPrefs::GetInt(kSaveIndexKey, 0);
+  // The stored counter alone is not trusted: lost or edited preferences must not make a save
+  // overwrite a design that is already there.
+  n = std::max<long long>(n, SavePaths::kFirstUserDesign);
+  for (const SaveItemPtr& item : listSaveItem)
+    if (item) n = std::max<long long>(n, static_cast<long long>(item->indexName) + 1);
+  while (SavePaths::IsValidDesignNumber(n) &&
+         (eng::Files::Exists(SavePaths::DesignFile(static_cast<int>(n))) ||
+          eng::Files::Exists(SavePaths::MainTexFile(static_cast<int>(n)))))
+    ++n;
+  if (!SavePaths::IsValidDesignNumber(n) || n == SavePaths::kMaxDesignNumber) {
+    eng::Log::Error("SetSaveIndex: no design number is left");
+    return false;
+  }
+  saveIndex = static_cast<int>(n);
+  eng::PlayerPrefs::SetInt(kSaveIndexKey, saveIndex + 1);
+  return true;
+}
+
+bool Parser::AddSaveItemXML() {
+  listSaveItem.insert(listSaveItem.begin(), std::make_shared<SaveItem>(saveIndex, eng::DateTime::Now()));
+  return SaveXMLsavedDesign();
+}
+
+bool Parser::DeleteSaveItemXML(const SaveItemPtr& tempSave) {
+  auto it = std::find(listSaveItem.begin(), listSaveItem.end(), tempSave);
+  if (!tempSave || it == listSaveItem.end()) {
+    eng::Log::Info("Ovaj save item ne postoji u listSave");
+    return false;
+  }
+  listSaveItem.erase(it);
+  eng::Log::Info("Brisem iz listSave. Ostalo je jos: " + std::to_string(listSaveItem.size()));
+  return SaveXMLsavedDesign();
+}
+
+std::vector<SaveItemPtr> Parser::FindSavedDesignFiles() {
+  std::vector<int> numbers;
+  for (const std::string& name : eng::Files::List(eng::DataFolder::Get() + "/Save/XML")) {
+    constexpr std::string_view prefix = "EggSave", suffix = ".xml";
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix)) continue;
+    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (std::optional<int> n = SavePaths::ParseDesignNumber(digits)) numbers.push_back(*n);
+  }
+  // The bundled designs have no design file here; their pictures in the data folder tell.
+  for (int n : {0, 1})
+    if (eng::Files::Exists(SavePaths::MainTexFile(n))) numbers.push_back(n);
+  std::sort(numbers.rbegin(), numbers.rend());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  std::vector<SaveItemPtr> found;
+  for (int n : numbers) found.push_back(std::make_shared<SaveItem>(n, SaveItem::kNoDate));
+  return found;
+}
+
+std::string Parser::DesignText(const EmoticonItem& emoticon) {
+  pugi::xml_document doc;
+  GetEmoticonXElement(doc.append_child("egg"), emoticon);
+  return ToText(doc);
+}
+
+bool Parser::SaveXMLDesign() {
+  const std::string path = SavePaths::DesignFile(saveIndex);
+  if (path.empty()) return false;
+  Egg* egg = FindEgg();
+  if (!egg) {
+    eng::Log::Error("SaveXMLDesign: nema jajeta");
+    return false;
+  }
+  pugi::xml_document doc;
+  GetEmoticonXElement(doc.append_child("egg"), egg->GetEmoItem());
+  return WriteDocument(path, doc);
+}
+
+std::optional<EmoticonItem> Parser::ParseDesignEmoticon(const std::string& result) {
+  pugi::xml_document doc;
+  const pugi::xml_parse_result parsed = doc.load_string(result.c_str());
+  if (!parsed) {
+    eng::Log::Error(std::string("ReadXMLDesign: the design file is not an XML document: ") + parsed.description());
+    return std::nullopt;
+  }
+  pugi::xml_node node = doc.document_element().child("Emoticon");
+  if (!node || !node.attribute("id")) {
+    eng::Log::Error("ReadXMLDesign: the design file has no Emoticon with an id");
+    return std::nullopt;
+  }
+  EmoticonItem emoticon;
+  emoticon.IdEmoticon(node.attribute("id").value());
+  const std::string sheet = node.attribute("materialTextura").value();
+  if (IsPlainName(sheet)) {
+    emoticon.materialTextura = sheet;
+  } else {
+    eng::Log::Error("ReadXMLDesign: the face sheet \"" + sheet + "\" is not a sheet name; no face");
+    emoticon = EmoticonItem();
+  }
+  return emoticon;
+}
+
+bool Parser::ReadXMLDesign(const std::string& result) {
+  std::optional<EmoticonItem> emoticon = ParseDesignEmoticon(result);
+  if (!emoticon) return false;
+  Egg* egg = FindEgg();
+  if (!egg) {
+    eng::Log::Error("ReadXMLDesign: nema jajeta");
+    return false;
+  }
+  egg->SetEmoItem(*emoticon);
+  return true;
+}

@@ -1,0 +1,50 @@
+// A saved design's entry in the index of saved designs, and the names of the files that hold
+// one design. Entries are shared by reference (SaveItemPtr); removal compares by reference.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/time/DateTime.h"
+
+class SaveItem {
+ public:
+  // A date in the year 2000 means that no date was recorded.
+  static constexpr eng::DateTime kNoDate{2000, 1, 1, 0, 0, 0};
+
+  SaveItem() = default;
+  SaveItem(int indexName, eng::DateTime date) : indexName(indexName), date(date) {}
+
+  int indexName = 0;        // the design number; names all files of the design
+  eng::DateTime date = kNoDate;
+  // The index's date text when it did not read as a date under the current regional convention
+  // (the region changed since it was written); written back unchanged so it is not lost.
+  std::string unreadDate;
+
+  bool HasDate() const { return date.year != 2000; }
+};
+
+using SaveItemPtr = std::shared_ptr<SaveItem>;
+
+// Where the files of design n lie. Numbers come from stored data, so every path is built from
+// a checked number only: a design number is a decimal integer in 0..kMaxDesignNumber.
+struct SavePaths {
+  static constexpr int kMaxDesignNumber = 999'999'999;
+  static constexpr int kFirstUserDesign = 2;  // 0 and 1 are the designs that come with the app
+
+  static bool IsValidDesignNumber(long long n) { return n >= 0 && n <= kMaxDesignNumber; }
+  // The number written as plain decimal digits (no sign, no spaces, at most nine digits), or
+  // nothing.
+  static std::optional<int> ParseDesignNumber(std::string_view text);
+
+  // Full paths under the data folder. Each returns "" (and logs an error) for an invalid n.
+  static std::string IndexFile();                 // "Save/XML/SavedItems.xml"
+  static std::string DesignFile(int n);           // "Save/XML/EggSave<n>.xml"
+  static std::string MainTexFile(int n);          // "MainTex<n>.png"
+  static std::string MaskFile(int n);             // "Maskazasljokice<n>.png"
+  static std::string ThumbFile(int n);            // "thumbScreenShoot<n>.png"
+  // The app resource holding the design file of a bundled design (0 or 1), "XML/EggSave<n>".
+  static std::string BundledDesignResource(int n);
+  static bool IsBundled(int n) { return n == 0 || n == 1; }
+};

@@ -1,0 +1,274 @@
+// Saving and opening designs. Write order of a save: the number is handed out (and stored)
+// first, then the design file and both textures, and only when all three are complete the index
+// entry; the thumbnail follows over the next frames. A save cut short at any point therefore
+// leaves an index whose every entry opens.
+#include "catalogue/SaveManager.h"
+
+#include "catalogue/Parser.h"
+#include "core/Aplikacija.h"
+#include "core/GlobalVariables.h"
+#include "paint/Egg.h"
+#include "paint/Farbanje.h"
+#include "platform/graphics/ImageResize.h"
+#include "platform/input/Input.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/storage/Files.h"
+
+namespace {
+Egg* FindEgg() {
+  if (Aplikacija* app = Aplikacija::Instance())
+    if (app->eggMain) return app->eggMain.get();
+  return eng::GameObject::FindObjectOfType<Egg>();
+}
+
+Farbanje* FindFarbanje() {
+  if (Aplikacija* app = Aplikacija::Instance())
+    if (app->farbanje) return app->farbanje.get();
+  return eng::GameObject::FindObjectOfType<Farbanje>();
+}
+
+bool WritePng(const std::string& path, const eng::Texture2D& texture) {
+  if (path.empty()) return false;
+  const std::vector<uint8_t> png = texture.EncodeToPNG();
+  if (png.empty() || !eng::Files::WriteBytes(path, png.data(), png.size())) {
+    eng::Log::Error("Nije uspelo upisivanje slike: " + path);
+    return false;
+  }
+  return true;
+}
+
+// Switches the interface camera off for the thumbnail capture and on again however the save
+// ends: finished, failed, or its routine stopped with its object.
+class CameraOff {
+ public:
+  explicit CameraOff(eng::Camera* camera) : camera_(camera) {
+    if (camera) camera->SetEnabled(false);
+  }
+  ~CameraOff() { Restore(); }
+  CameraOff(const CameraOff&) = delete;
+  CameraOff& operator=(const CameraOff&) = delete;
+  void Restore() {
+    if (camera_) camera_->SetEnabled(true);
+    camera_.reset();
+  }
+
+ private:
+  eng::Ref<eng::Camera> camera_;
+};
+
+}  // namespace
+
+// Clears the "saving" flag when the routine ends in any way (also with its component gone).
+class SaveManager::SavingFlag {
+ public:
+  explicit SavingFlag(SaveManager* owner) : owner_(owner) { owner->saving_ = true; }
+  ~SavingFlag() {
+    if (owner_) owner_->saving_ = false;
+  }
+  SavingFlag(const SavingFlag&) = delete;
+  SavingFlag& operator=(const SavingFlag&) = delete;
+
+ private:
+  eng::Ref<SaveManager> owner_;
+};
+
+SaveManager::SaveManager() {
+  Expose("SaveDesignFunc", &SaveManager::SaveDesignFunc);
+  Expose("ReLoadDesign", &SaveManager::ReLoadDesign);
+}
+
+ThumbnailCrop SaveManager::CropFor(int w, int h) {
+  ThumbnailCrop crop;
+  if (w <= 0 || h <= 0) return crop;
+  if (w > h) {
+    crop.side = h;
+    crop.x = (w - h) / 2;
+  } else {
+    // t = (12h - 16w) / 3h, so t * h / 10 = (12h - 16w) / 30: no rounding on the way.
+    const long long num = 12LL * h - 16LL * w;
+    const long long den = 3LL * h;
+    const int k = num <= 0 ? 0 : num >= den ? h / 10 : static_cast<int>(num / 30);
+    crop.side = w;
+    crop.y = h - k - w;
+  }
+  crop.thumbSide = crop.side / 4;
+  return crop;
+}
+
+void SaveManager::OnLevelWasLoaded(int buildIndex) {
+  if (buildIndex == 0) {
+    GlobalVariables::currentSaveItem = nullptr;
+    return;
+  }
+  eng::GameObject* cameraObject = eng::GameObject::Find("Camera");
+  interfejsCamera = cameraObject ? cameraObject->GetComponent<eng::Camera>() : nullptr;
+  if (!interfejsCamera) eng::Log::Warning("SaveManager: no interface camera \"Camera\"");
+  if (GlobalVariables::currentSaveItem) LoadDesignFrom(GlobalVariables::currentSaveItem);
+}
+
+void SaveManager::OnDestroy() {
+  // The engine's start textures may still point at these; they are freed with the scene.
+  MainTex.reset();
+  Maskazasljokice.reset();
+}
+
+void SaveManager::SaveDesignFunc() {
+  if (saving_) {
+    eng::Log::Warning("SaveDesignFunc: a save is still running");
+    return;
+  }
+  StartCoroutine(SaveDesign());
+}
+
+eng::Routine SaveManager::SaveDesign() {
+  SavingFlag saving(this);
+  // Step 0: the design's files, then its index entry.
+  if (!Parser::SetSaveIndex()) co_return;
+  const int n = Parser::saveIndex;  // kept: the shared number may move on before the end
+  if (!Parser::SaveXMLDesign() || !SaveTextureFace()) {
+    eng::Log::Error("SaveDesign: the design " + std::to_string(n) + " could not be written; nothing saved");
+    for (const std::string& path : {SavePaths::DesignFile(n), SavePaths::MainTexFile(n), SavePaths::MaskFile(n)})
+      eng::Files::Delete(path);
+    co_return;
+  }
+  const bool indexed = Parser::AddSaveItemXML();
+  if (!indexed) eng::Log::Error("SaveDesign: the index could not be written; the entry is kept in memory");
+
+  // The frame now being prepared is drawn without the interface.
+  CameraOff cameraOff(interfejsCamera.get());
+  co_await eng::WaitForEndOfFrame{};
+
+  // Step 1: capture the square of the frame just drawn.
+  const ThumbnailCrop crop = CropFor(eng::Screen::width(), eng::Screen::height());
+  if (crop.thumbSide < 1) {
+    eng::Log::Error("SaveDesign: the screen is too small for a thumbnail");
+  } else {
+    auto thumbnail = std::make_shared<eng::Texture2D>(crop.side, crop.side, eng::TextureFormat::RGB24, false);
+    thumbnail->ReadPixels(eng::Rect{float(crop.x), float(crop.y), float(crop.side), float(crop.side)}, 0, 0);
+    thumbnail->Apply();
+    co_await eng::WaitForEndOfFrame{};
+
+    // Step 2: shrink.
+    eng::ImageResize::Bilinear(*thumbnail, crop.thumbSide, crop.thumbSide);
+    co_await eng::WaitForEndOfFrame{};
+
+    // Step 3: write.
+    const std::string path = SavePaths::ThumbFile(n);
+    WritePng(path, *thumbnail);
+    eng::Log::Info("CaptureScreenshot : " + path);
+    co_await eng::NextFrame{};
+
+    // Step 4.
+    thumbnail->Destroy();
+  }
+  cameraOff.Restore();
+  // Told only when the design really is in the index file.
+  if (indexed)
+    if (Aplikacija* app = Aplikacija::Instance()) app->ShowPopUpSaved();
+}
+
+bool SaveManager::SaveTextureFace() {
+  Egg* egg = FindEgg();
+  const int n = Parser::saveIndex;
+  eng::TexturePtr main = egg ? egg->GetTexMain() : nullptr;
+  eng::TexturePtr mask = egg ? egg->GetTexMaskaSljokice() : nullptr;
+  if (!main || !mask) {
+    eng::Log::Error("SaveTextureFace: the egg has no textures to save");
+    return false;
+  }
+  return WritePng(SavePaths::MainTexFile(n), *main) && WritePng(SavePaths::MaskFile(n), *mask);
+}
+
+void SaveManager::LoadDesign(const SaveItemPtr& save) { GlobalVariables::currentSaveItem = save; }
+
+bool SaveManager::LoadDesignFrom(const SaveItemPtr& save) {
+  eng::Log::Info("// Podesavamo saku na osnovu SaveItem-a");
+  if (!save) {
+    eng::Log::Error("LoadDesign: nema dizajna");
+    return false;
+  }
+  const int n = save->indexName;
+  eng::Log::Info("LoadDesign : " + std::to_string(n));
+  if (!SavePaths::IsValidDesignNumber(n)) {
+    eng::Log::Error("LoadDesign: neispravan broj dizajna " + std::to_string(n));
+    return false;
+  }
+  std::optional<std::string> result;
+  std::string path;
+  if (SavePaths::IsBundled(n)) {
+    result = eng::Resources::LoadText(SavePaths::BundledDesignResource(n));
+  } else {
+    path = SavePaths::DesignFile(n);
+    result = eng::Files::ReadText(path);
+  }
+  eng::Log::Info("result: " + result.value_or(""));
+  eng::Log::Info("path: " + path);
+  if (!result) {
+    eng::Log::Error("LoadDesign: cannot read the design file of " + std::to_string(n));
+    return false;
+  }
+  if (!Parser::ReadXMLDesign(*result)) return false;
+  return LoadTextureFace(n);
+}
+
+void SaveManager::ReLoadDesign() {
+  if (!GlobalVariables::currentSaveItem) {
+    eng::Log::Info("ReLoadDesign: no saved design is open");
+    return;
+  }
+  LoadDesignFrom(GlobalVariables::currentSaveItem);
+}
+
+bool SaveManager::LoadTextureFace(int indexSave) {
+  Farbanje* farbanje = FindFarbanje();
+  if (!farbanje) {
+    eng::Log::Error("LoadTextureFace: nema Farbanje");
+    return false;
+  }
+  const std::string mainPath = SavePaths::MainTexFile(indexSave);
+  if (!TakeTexture(MainTex, GetTextureFormPath(mainPath), farbanje->teksturaFarbeStart, mainPath)) return false;
+  const std::string maskPath = SavePaths::MaskFile(indexSave);
+  return TakeTexture(Maskazasljokice, GetTextureFormPath(maskPath), farbanje->teksturaSljokiceStart, maskPath);
+}
+
+bool SaveManager::TakeTexture(eng::TexturePtr& held, eng::TexturePtr loaded, eng::TexturePtr& engineStart,
+                              const std::string& path) {
+  if (!loaded) {
+    eng::Log::Error("LoadTextureFace: cannot load " + path);
+    return false;
+  }
+  // The painting engine sizes both live textures by its start textures; a picture of another
+  // size would not fit its buffers.
+  const int side = engineStart ? engineStart->width() : kTextureSide;
+  const int rows = engineStart ? engineStart->height() : kTextureSide;
+  if (loaded->width() != side || loaded->height() != rows) {
+    eng::Log::Error("LoadTextureFace: " + path + " is " + std::to_string(loaded->width()) + " x " +
+                    std::to_string(loaded->height()) + ", not " + std::to_string(side) + " x " + std::to_string(rows));
+    return false;
+  }
+  // The old one goes only now, so a failed load never leaves the engine a destroyed texture.
+  if (held && held != loaded) held->Destroy();
+  held = std::move(loaded);
+  held->Apply();
+  engineStart = held;
+  return true;
+}
+
+eng::TexturePtr SaveManager::GetTextureFormPath(const std::string& filePath) {
+  if (filePath.empty() || !eng::Files::Exists(filePath)) return nullptr;
+  std::optional<std::vector<uint8_t>> bytes = eng::Files::ReadBytes(filePath);
+  if (!bytes) {
+    eng::Log::Error("GetTextureFormPath: cannot read " + filePath);
+    return nullptr;
+  }
+  auto texture = std::make_shared<eng::Texture2D>(kTextureSide, kTextureSide, eng::TextureFormat::RGBA32, false);
+  if (!texture->LoadImage(*bytes)) {
+    eng::Log::Error("GetTextureFormPath: not a picture: " + filePath);
+    return nullptr;
+  }
+  texture->name = filePath.substr(filePath.find_last_of('/') + 1);
+  return texture;
+}
+
+void SaveManager::RemapReferences(const eng::CloneMap& map) { interfejsCamera = map.Map(interfejsCamera); }

@@ -1,0 +1,8 @@
+// The controller's pop-up commands.
+#include "core/Aplikacija.h"
+#include "core/PopUpInfo.h"
+
+void Aplikacija::ShowPopUpSaved() {
+  if (popUpInfo) popUpInfo->ShowAlert("DesignSaved");
+  else eng::Log::Error("ShowPopUpSaved: nema popUpInfo");
+}
