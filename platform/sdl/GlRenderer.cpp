@@ -307,10 +307,29 @@ void GlRenderer::DrawText(const UiText& txt) {
   style.alignV = txt.align.y < 0.25f ? TextAlignV::Bottom : txt.align.y > 0.75f ? TextAlignV::Top : TextAlignV::Middle;
   style.wrap = txt.wrap;
   style.lineSpacing = txt.lineSpacing;
-  int gen = atlas_->generation();
-  TextBlock block = layout_->Layout(txt.text, style, txt.rect);
-  // Glyphs already queued refer to the old atlas contents: draw them before it changes.
-  if (atlas_->generation() != gen || atlas_->dirtyFirst() <= atlas_->dirtyLast()) UiFlush();
+  std::string key = txt.text;
+  key.push_back('\0');
+  const float nums[] = {txt.pixelSize, txt.rect.x, txt.rect.y, txt.rect.width, txt.rect.height, txt.lineSpacing,
+                        static_cast<float>(style.alignH), static_cast<float>(style.alignV), txt.wrap ? 1.0f : 0.0f};
+  key.append(reinterpret_cast<const char*>(nums), sizeof(nums));
+  const void* fontId = style.font;
+  key.append(reinterpret_cast<const char*>(&fontId), sizeof(fontId));
+  if (textCacheGeneration_ != atlas_->generation() || textCache_.size() > 2048) {
+    textCache_.clear();
+    textCacheGeneration_ = atlas_->generation();
+  }
+  auto cached = textCache_.find(key);
+  if (cached == textCache_.end()) {
+    int gen = atlas_->generation();
+    TextBlock block = layout_->Layout(txt.text, style, txt.rect);
+    // Glyphs already queued refer to the old atlas contents: draw them before it changes.
+    if (atlas_->generation() != gen || atlas_->dirtyFirst() <= atlas_->dirtyLast()) UiFlush();
+    if (atlas_->generation() != textCacheGeneration_) {
+      textCache_.clear();
+      textCacheGeneration_ = atlas_->generation();
+    }
+    cached = textCache_.emplace(std::move(key), std::move(block.quads)).first;
+  }
   UploadAtlas();
   UiState st;
   st.texture = atlasTex_;
@@ -318,7 +337,7 @@ void GlRenderer::DrawText(const UiText& txt) {
   st.clipped = txt.clipped;
   st.clip = txt.clip;
   float inv = 1.0f / static_cast<float>(atlas_->size());
-  for (const GlyphQuad& q : block.quads) {
+  for (const GlyphQuad& q : cached->second) {
     Vector2 p[4] = {{q.x0, q.y0}, {q.x0, q.y1}, {q.x1, q.y1}, {q.x1, q.y0}};
     float u0 = q.ax * inv, u1 = (q.ax + q.aw) * inv, vTop = q.ay * inv, vBottom = (q.ay + q.ah) * inv;
     Vector2 t[4] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};

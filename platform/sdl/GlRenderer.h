@@ -2,18 +2,20 @@
 // blended ones back to front), then interface images and texts on top in the order given.
 #pragma once
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math/Color.h"
 #include "platform/sdl/GlMeshCache.h"
 #include "platform/sdl/GlTextureCache.h"
 #include "platform/sdl/RenderItems.h"
+#include "platform/sdl/TextLayout.h"
 
 namespace eng {
 
 class FontLibrary;
 class GlyphAtlas;
-class TextLayout;
 
 class GlRenderer {
  public:
@@ -80,7 +82,9 @@ class GlRenderer {
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<GlyphAtlas> atlas_;
   std::unique_ptr<TextLayout> layout_;
-  int atlasGeneration_ = -1;
+  // Laid-out texts by everything that shapes them; most texts are the same frame after frame.
+  std::unordered_map<std::string, std::vector<GlyphQuad>> textCache_;
+  int textCacheGeneration_ = -1;
 };
 
 }  // namespace eng

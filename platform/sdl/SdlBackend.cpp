@@ -82,6 +82,7 @@ bool SdlBackend::Init(const BackendConfig& config) {
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
+  SDL_SetWindowMinimumSize(window_, 180, 320);
   // Vsync where the driver offers it (adaptive first); the offscreen driver has none.
   vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
   // The offscreen driver accepts a swap interval but never waits for one.
