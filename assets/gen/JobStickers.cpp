@@ -1,6 +1,7 @@
 // Sheet "Stickers": "Sticker_<n>" from svg/stickers/<nn>_<name>.svg in grid cell n (8 columns of
 // 128 x 128). Each is drawn slightly inset and given a white die-cut border, so it reads on
-// any dye colour; outside the border the picture is fully transparent.
+// any dye colour; outside the border the picture is fully transparent white (255, 255, 255, 0),
+// which the stencil reads as closed.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -44,6 +45,10 @@ Image WithBorder(const Image& art) {
     auto mix = [&](uint8_t sc, uint8_t dc) { return uint8_t(std::lround((sc * sa + dc * da * (1 - sa)) / oa)); };
     d = {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), uint8_t(std::lround(oa * 255))};
   }
+  // Outside the border: (255, 255, 255, 0). The sticker stencil copies these pixels as they are,
+  // and red 255 reads as closed there, like the stencil's base picture.
+  for (Rgba& p : out.px)
+    if (p.a == 0) p = {255, 255, 255, 0};
   return out;
 }
 

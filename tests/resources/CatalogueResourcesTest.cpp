@@ -112,6 +112,22 @@ TEST_F(CatalogueResources, ColoursAreCompleteAndIncludeGlitter) {
   EXPECT_LT(glitter, total);
 }
 
+// The sticker stencil copies every sticker pixel, transparent ones included: outside the
+// sticker they must read as closed (red 255), as the stencil's base picture does.
+TEST_F(CatalogueResources, StickersAreClosedWhereTheyAreTransparent) {
+  for (pugi::xml_node e : Category(doc, "Sticker").children("Sticker")) {
+    std::string id = e.attribute("id").value();
+    const Sheet& sheet = SheetNamed(e.attribute("materialTextura").value());
+    if (!sheet.sprites.count(id)) continue;  // reported above
+    Picture p = sheet.Cut(id);
+    size_t open = 0, transparent = 0;
+    for (const Pixel& px : p.px)
+      if (px.a == 0) ++transparent, open += px.r != 255;
+    EXPECT_GT(transparent, p.px.size() / 10) << id << " leaves no room around itself";
+    EXPECT_EQ(open, 0u) << id;
+  }
+}
+
 // The stencil opens where a pattern is opaque; the band repeats the picture side by side, so the
 // alpha at column 127 must run on into column 0 like any two neighbouring columns inside it.
 TEST_F(CatalogueResources, PatternsOpenSomewhereAndTileWithoutASeam) {
