@@ -1,0 +1,120 @@
+// Starting the real program for a journey: its own environment, argument vector, and log file.
+#include "tests/journeys/JourneyHarness.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "platform/storage/Files.h"
+
+extern char** environ;
+
+namespace journey {
+
+const char* Name(Backend b) { return b == Backend::Headless ? "headless" : "window"; }
+
+std::vector<Backend> Backends() {
+  if (EGG_APP_HAS_WINDOW) return {Backend::Headless, Backend::Window};
+  return {Backend::Headless};
+}
+
+Session NewSession(const std::string& name) {
+  std::string tmpl = (std::filesystem::temp_directory_path() / ("egg-journey-" + name + "-XXXXXX")).string();
+  char* made = mkdtemp(tmpl.data());
+  Session s;
+  const std::string root = made ? made : "";
+  s.home = root + "/home";
+  s.data = root + "/data";
+  s.out = root + "/out";
+  for (const auto& d : {s.home, s.data, s.out}) std::filesystem::create_directories(d);
+  return s;
+}
+
+bool Run::LogHasInOrder(const std::vector<std::string>& texts, std::string* firstMissing) const {
+  size_t at = 0;
+  for (const auto& t : texts) {
+    size_t found = log.find(t, at);
+    if (found == std::string::npos) {
+      if (firstMissing) *firstMissing = t;
+      return false;
+    }
+    at = found + t.size();
+  }
+  return true;
+}
+
+int Run::LogCount(const std::string& text) const {
+  std::istringstream in(log);
+  int n = 0;
+  for (std::string line; std::getline(in, line);)
+    if (line.find(text) != std::string::npos) ++n;
+  return n;
+}
+
+Run Replay(const std::string& script, const Session& s, Backend backend) {
+  Run r;
+  auto text = eng::Files::ReadText(std::string(EGG_JOURNEY_DIR) + "/" + script + ".journey");
+  if (!text) return r;
+  std::string body = *text;
+  for (size_t p; (p = body.find("@OUT@")) != std::string::npos;) body.replace(p, 5, s.out);
+  const std::string scriptFile = s.out + "/" + script + ".journey";
+  const std::string logFile = s.out + "/" + script + "-" + Name(backend) + ".log";
+  std::filesystem::remove(logFile);
+  if (!eng::Files::WriteText(scriptFile, body)) return r;
+
+  std::vector<std::string> args = {EGG_APP_PATH, "--data-dir", s.data, "--script", scriptFile, "--log", logFile};
+  if (backend == Backend::Headless) args.push_back("--headless");
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    std::string v = *e;
+    if (v.rfind("HOME=", 0) == 0 || v.rfind("SDL_VIDEODRIVER=", 0) == 0 || v.rfind("SDL_AUDIODRIVER=", 0) == 0 ||
+        v.rfind("XDG_", 0) == 0)
+      continue;
+    env.push_back(v);
+  }
+  env.push_back("HOME=" + s.home);
+  env.push_back("XDG_DATA_HOME=" + s.home + "/.local/share");
+  env.push_back("XDG_CONFIG_HOME=" + s.home + "/.config");
+  env.push_back("SDL_VIDEODRIVER=offscreen");
+  env.push_back("SDL_AUDIODRIVER=dummy");
+  std::vector<char*> argv, envp;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  // The program's own output goes to the log file already; keep the test's output readable.
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return r;
+  int status = 0;
+  if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+  if (auto log = eng::Files::ReadText(logFile)) r.log = *log;
+  return r;
+}
+
+std::optional<eng::DecodedImage> Shot(const Session& s, const std::string& file) {
+  auto bytes = eng::Files::ReadBytes(s.out + "/" + file);
+  if (!bytes) return std::nullopt;
+  return eng::Png::Decode(*bytes);
+}
+
+eng::Color32 PixelAt(const eng::DecodedImage& img, float refX, float refY) {
+  const int x = static_cast<int>(refX / 1080.0f * img.width);
+  const int yFromTop = static_cast<int>(refY / 1920.0f * img.height);
+  const int y = img.height - 1 - yFromTop;  // rows from the bottom
+  if (x < 0 || y < 0 || x >= img.width || y >= img.height) return {};
+  return img.pixels[static_cast<size_t>(y) * img.width + x];
+}
+
+}  // namespace journey

@@ -1,0 +1,39 @@
+// Runs the eggstudio program on a journey script in a fresh (or a given) home and data folder,
+// in either backend, and reads back what it left: its exit code, its log and its screenshots.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/Png.h"
+
+namespace journey {
+
+enum class Backend { Headless, Window };
+const char* Name(Backend b);
+// The backends these journeys run in (the window one only when the program has it).
+std::vector<Backend> Backends();
+
+struct Session {
+  std::string home;  // HOME of the program: nothing may be written into the real user's folders
+  std::string data;  // --data-dir
+  std::string out;   // screenshots and the log ("@OUT@" in a script)
+};
+// A new session under the system's temporary folder.
+Session NewSession(const std::string& name);
+
+struct Run {
+  int exitCode = -1;
+  std::string log;
+  // Whether the log holds these texts in this order (each a substring of a later line).
+  bool LogHasInOrder(const std::vector<std::string>& texts, std::string* firstMissing = nullptr) const;
+  int LogCount(const std::string& text) const;  // lines containing text
+};
+// Replays tests/journeys/<script>.journey in the session; "@OUT@" in it is the session's out folder.
+Run Replay(const std::string& script, const Session& s, Backend backend);
+
+// A screenshot of the session, or nothing. Pixel (x, y) in reference units from the top left.
+std::optional<eng::DecodedImage> Shot(const Session& s, const std::string& file);
+eng::Color32 PixelAt(const eng::DecodedImage& img, float refX, float refY);
+
+}  // namespace journey
