@@ -128,7 +128,9 @@ int main(int argc, char** argv) {
 
   int painted = 0;
   for (int y = 0; y < kTex; ++y)
-    for (int x = 0; x < kTex; ++x) painted += farbanje->arrayFarbe.GetColor(x, y) == kPaint;
+    // Whatever the brush colour is by now (the controller's delayed start-up reads the catalogue
+    // and sets its first brush colour), a painted pixel is no longer the shell's.
+    for (int x = 0; x < kTex; ++x) painted += farbanje->arrayFarbe.GetColor(x, y) != kShell;
   eng::Log::Info("paint probe: " + std::to_string(painted) + " pixels painted");
   return painted > 0 ? 0 : 3;
 }
