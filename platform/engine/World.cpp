@@ -402,6 +402,10 @@ void World::RemoveSystem(int id) {
   systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [&](const SystemEntry& e) { return e.id == id; }), systems_.end());
 }
 
+bool World::HasSystem(int id) const {
+  return std::any_of(systems_.begin(), systems_.end(), [&](const SystemEntry& e) { return e.id == id; });
+}
+
 void World::Post(std::function<void()> fn) {
   std::lock_guard<std::mutex> lock(postMutex_);
   posted_.push_back(std::move(fn));

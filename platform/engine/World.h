@@ -74,6 +74,7 @@ class World {
   // The app's input facade uses a later order so that it reads the backend's fresh input.
   int AddSystem(FramePhase phase, int order, System s);
   void RemoveSystem(int id);
+  bool HasSystem(int id) const;
 
   // Runs fn on the frame thread at step 2 of the next frame, in the order posted. Safe to call
   // from any thread (the only thing here that is).

@@ -20,9 +20,10 @@ class Registry {
   // Adds c; the first one also starts the system (if any is given).
   static void Add(T* c, FramePhase phase = FramePhase::Layout, World::System system = {}) {
     auto& v = All();
-    if (std::find(v.begin(), v.end(), c) != v.end()) return;
-    v.push_back(c);
-    if (system && SystemId() == 0) SystemId() = World::Get().AddSystem(phase, std::move(system));
+    if (std::find(v.begin(), v.end(), c) == v.end()) v.push_back(c);
+    // Also after a world reset that dropped the system while a component missed its OnDisable.
+    if (system && (SystemId() == 0 || !World::Get().HasSystem(SystemId())))
+      SystemId() = World::Get().AddSystem(phase, std::move(system));
   }
   static void Remove(T* c) {
     auto& v = All();
