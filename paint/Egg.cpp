@@ -7,6 +7,7 @@
 
 #include "paint/PaintHost.h"
 #include "platform/scene3d/MeshRenderer.h"
+#include "platform/ui/Slider.h"
 
 Egg::Egg() {
   // The tilt slider's wiring passes its value.
@@ -77,4 +78,8 @@ void Egg::SetVerticalPosition(float value) {
   const float t = std::clamp(value, 0.0f, 1.0f);
   parent->transform().localRotation = eng::Quaternion::identity();
   parent->transform().Rotate(eng::Vector3(12.0f + (-16.0f - 12.0f) * t, 0, 0));
+}
+
+void Egg::SetVerticalPosition(eng::Slider* slide) {
+  if (slide) SetVerticalPosition(slide->value());
 }
