@@ -102,8 +102,9 @@ void CatalogueTemplate(eng::GameObject* t, eng::Vector2 size) {
   ImageNode("ThumbColor", t, Box::At(0.5f, 0.5f, 0, 0, w * 0.72f, h * 0.72f), UiSprite("Swatch"));
   ImageNode("Glitter", t, Box::At(0.5f, 0.5f, 0, 0, w * 0.72f, h * 0.72f), UiSprite("Swatch_Glitter"));
   ImageNode("ThumbPattern", t, Box::At(0.5f, 0.5f, 0, 0, w * 0.8f, h * 0.8f), nullptr);
-  ImageNode("ThumbPattern126", t, Box::At(0.5f, 0.5f, 0, 0, w * 0.8f, h * 0.8f), nullptr);
-  ImageNode("NoneTex", t, Box::At(0.5f, 0.5f, 0, 0, w * 0.5f, h * 0.5f), UiSprite("Icon_No"), look::kMuted);
+  // Kinds that do not use these leave them as the template has them: hidden.
+  ImageNode("ThumbPattern126", t, Box::At(0.5f, 0.5f, 0, 0, w * 0.8f, h * 0.8f), nullptr)->SetActive(false);
+  ImageNode("NoneTex", t, Box::At(0.5f, 0.5f, 0, 0, w * 0.5f, h * 0.5f), UiSprite("Icon_No"), look::kMuted)->SetActive(false);
   Label("Text", t, Box::At(0.5f, 0, 0, 24, w, 36), "", {26, look::kInk});
 }
 
