@@ -248,3 +248,29 @@ TEST_F(Anim, SpinAboutZKeepsTheOtherAxes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A copy of an animated object starts in its default state and sends its events to itself.
+TEST_F(Anim, CopyStartsAfreshAndSendsEventsToItself) {
+  GameObject* panel = GameObject::Create("Panel");
+  panel->AddComponent<CanvasGroup>();
+  panel->AddComponent<Receiver>();
+  auto* a = panel->AddComponent<Animator>();
+  a->controller = MakePanelController(FadePanelClips(0.5f, "Finished"));
+  a->SetBool("IsOpen", true);
+  Step(6);
+  ASSERT_EQ(State(a), "Open");
+  GameObject* copy = GameObject::Instantiate(panel);
+  auto* b = copy->GetComponent<Animator>();
+  EXPECT_EQ(State(b), "Closed");
+  EXPECT_FALSE(b->GetBool("IsOpen"));
+  b->SetBool("IsOpen", true);
+  Step(6);
+  b->SetBool("IsOpen", false);
+  Step(6);
+  ASSERT_EQ(calls.size(), 1u);  // the copy's close, received by the copy's Receiver
+  EXPECT_EQ(State(a), "Open");  // the original is untouched
+}
+
+}  // namespace

@@ -343,3 +343,35 @@ TEST_F(Events, PressedButtonShowsThePressedTint) {
 }
 
 }  // namespace
+
+namespace {
+
+// A vertical list (the gallery's shape): content taller than the view, top at the view's top.
+TEST_F(Events, VerticalScrollPositionAndDrag) {
+  GameObject* view = MakeImage("View", canvas, {0, 0}, {600, 800})->gameObject();
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->horizontal = false;
+  scroll->inertia = false;
+  GameObject* contentGo = MakeRect("Content", view, {0, 0}, {0, 2400});
+  auto* content = contentGo->GetComponent<RectTransform>();
+  content->SetAnchors({0, 1}, {1, 1});
+  content->pivot = {0.5f, 1};
+  content->SetAnchoredPosition({0, 0});
+  scroll->content = content;
+  Frames(1);
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4f);  // at the top
+  struct Case { float normalized, anchoredY; };
+  for (const Case& c : {Case{0, 1600}, Case{0.5f, 800}, Case{1, 0}}) {
+    scroll->SetVerticalNormalizedPosition(c.normalized);
+    EXPECT_NEAR(content->anchoredPosition().y, c.anchoredY, 0.05f) << c.normalized;
+    EXPECT_NEAR(content->anchoredPosition().x, 0, 1e-4f);
+  }
+  // Dragging up by 300 pixels in steps of 50 shows what lies further down; the content follows
+  // from where the drag began (past the threshold, after the first step), without a jump.
+  Drag({540, 700}, {560, 1000}, 6);
+  Frames(30);
+  EXPECT_NEAR(content->anchoredPosition().y, 250, 0.5f);
+  EXPECT_NEAR(content->anchoredPosition().x, 0, 1e-4f);  // horizontal is off
+}
+
+}  // namespace
