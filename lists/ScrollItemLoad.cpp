@@ -110,12 +110,18 @@ void ScrollItemLoad::OnDelete() {
   GlobalVariables::scrollLoadForDelete = this;
 }
 
-std::string ScrollItemLoad::ThumbPath() const { return data ? SavePaths::ThumbFile(data->indexName) : std::string(); }
+std::string ScrollItemLoad::ThumbPath() const {
+  if (!data || !SavePaths::IsValidDesignNumber(data->indexName)) return {};
+  return SavePaths::ThumbFile(data->indexName);
+}
 
 void ScrollItemLoad::RefreshItem() {
-  if (showsThumbnail() || isLoading()) return;
+  if (showsThumbnail() || isLoading() || !data) return;
   const std::string path = ThumbPath();
-  if (path.empty()) return;  // no entry, or a number that names no file of ours (logged)
+  if (path.empty()) {
+    eng::Log::Error("Neispravan broj dizajna za sliku: " + DesignNumber(data));
+    return;
+  }
   download = StartCoroutine(DownloadImage(path));
 }
 
@@ -173,7 +179,8 @@ eng::Routine ScrollItemLoad::DownloadImage(std::string urlThumb) {
 
   const std::string address = urlThumb.find("://") != std::string::npos ? urlThumb : "file://" + urlThumb;
   eng::TextureFetchPtr fetch = eng::TextureFetch::Start(address);
-  co_await eng::WaitUntil{[fetch] { return fetch->isDone; }};
+  // (A loop rather than WaitUntil: g++ 12 mishandles a capturing lambda in a co_await operand.)
+  while (!fetch->isDone) co_await eng::NextFrame{};
   if (!fetch->error.empty()) {
     eng::Log::Error("--------------------------- " + fetch->error);
     StopLoadingAnimation();
