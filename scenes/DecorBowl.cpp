@@ -6,10 +6,7 @@
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/scene3d/ShaderNames.h"
 #include "scenes/WorldKit.h"
-#if __has_include("core/AnimationEvent.h")
 #include "core/AnimationEvent.h"
-#define EGG_HAVE_ANIMATION_EVENT 1
-#endif
 
 namespace {
 constexpr float kBowlRestY = -1.3f;  // the rim, below the egg
@@ -45,9 +42,7 @@ eng::GameObject* BuildBowl() {
   a.endEvent = "SerpaFinished";
   a.face = face;
   serpa->AddComponent<eng::Animator>()->controller = eng::MakeBowlController(a);
-#ifdef EGG_HAVE_ANIMATION_EVENT
   serpa->AddComponent<AnimationEvent>();
-#endif
   return serpa;
 }
 

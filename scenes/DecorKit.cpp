@@ -29,10 +29,11 @@ eng::GameObject* ToolCard(eng::GameObject* screen, float height) {
                    look::kCard);
 }
 
-kit::ListParts CatalogueList(const std::string& name, eng::GameObject* parent, const Box& box, float item) {
+kit::ListParts CatalogueList(const std::string& name, eng::GameObject* parent, const Box& box, float item,
+                             bool animated) {
   kit::ListSpec spec;
   spec.itemSize = {item, item};
-  kit::ListParts p = kit::MakeList(name, parent, box, spec);
+  kit::ListParts p = kit::MakeList(name, parent, box, spec, animated);
   p.content->AddComponent<Scroll>();
   p.content->AddComponent<ScrollManager>();
   return p;

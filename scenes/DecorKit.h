@@ -27,8 +27,9 @@ TopBar MakeTopBar(eng::GameObject* screen, const std::string& backSprite, bool w
 eng::GameObject* ToolCard(eng::GameObject* screen, float height = 0);
 
 // A horizontal catalogue list: holder "<name>" with "Mask/Scroll" carrying Scroll and
-// ScrollManager.
-kit::ListParts CatalogueList(const std::string& name, eng::GameObject* parent, const kit::Box& box, float item = 170);
+// ScrollManager. An animated holder opens and closes with "IsOpen" (it starts closed).
+kit::ListParts CatalogueList(const std::string& name, eng::GameObject* parent, const kit::Box& box, float item = 170,
+                             bool animated = false);
 
 // A round swatch showing a colour, with its child "Glitter".
 eng::Image* Swatch(const std::string& name, eng::GameObject* parent, const kit::Box& box);

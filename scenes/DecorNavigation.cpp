@@ -4,10 +4,7 @@
 #include "core/Aplikacija.h"
 #include "platform/ui/Selectable.h"
 #include "scenes/DecorKit.h"
-#if __has_include("core/EscapeButton.h")
 #include "core/EscapeButton.h"
-#define EGG_HAVE_ESCAPE 1
-#endif
 
 namespace {
 
@@ -70,7 +67,6 @@ void WireDecorNavigation(DecorScene& s) {
   eng::Button* backToFace = ButtonAt(s.saveShare, "TopBar/ButtonBackToEmoticon");
   Enter(backToFace, s, s.emoticon, "emoticon", finishing);
 
-#ifdef EGG_HAVE_ESCAPE
   if (auto* esc = s.controller->GetComponent<EscapeButton>()) {
     esc->btnBackToMainMenu = home;
     esc->btnBackToKuvanje = backToKuvanje;
@@ -79,7 +75,4 @@ void WireDecorNavigation(DecorScene& s) {
     esc->btnBackToEmoticon = backToFace;
     esc->btnSharePictureExit = ButtonAt(s.sharePicture, "Card/ButtonExit");
   }
-#else
-  (void)home;
-#endif
 }

@@ -8,33 +8,24 @@
 #include "platform/ui/Selectable.h"
 #include "scenes/DecorKit.h"
 #include "scenes/Look.h"
-#if __has_include("core/PopUpInfo.h")
 #include "core/PopUpInfo.h"
-#define EGG_HAVE_POPUP_INFO 1
-#endif
-#if __has_include("share/ShareManager.h")
 #include "share/ShareManager.h"
-#define EGG_HAVE_SHARE 1
-#endif
 
 using kit::Box;
 
 void BuildDecorPopUps(DecorScene& s) {
-  // The alert is a direct child of "Canvas": it reaches the menu switcher on its parent.
-  s.popUpInfo = kit::PopupPanel("PopUpInfo", s.canvas, Box::At(0.5f, 0.5f, 0, 200, 860, 380));
+  // The alert is a direct child of "Canvas": it reaches the menu switcher on its parent. It sits
+  // over the tool card, leaving the egg in view.
+  s.popUpInfo = kit::PopupPanel("PopUpInfo", s.canvas, Box::At(0.5f, 0, 0, 300, 900, 380));
   kit::Card("Card", s.popUpInfo, Box::Fill());
   kit::ImageNode("Icon", s.popUpInfo, Box::At(0.5f, 1, 0, -90, 110, 110), kit::UiSprite("Icon_Yes"), look::kMint);
   eng::Text* info = kit::Label("TextPitanje", s.popUpInfo, Box{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -50}, {-80, -200}},
                                "Design saved!", {52, look::kInk});
   eng::Button* ok = kit::IconButton("ButtonClose", s.popUpInfo, Box::At(1, 1, -60, -60, 120, 120), "Btn_Close");
   kit::OnClick(ok, s.popUpInfo, "HideAlert");
-#ifdef EGG_HAVE_POPUP_INFO
   auto* alert = s.popUpInfo->AddComponent<PopUpInfo>();
   alert->textPitanje = info;
   s.app->popUpInfo = alert;
-#else
-  (void)info;
-#endif
 
   // The share panel: the square picture, Share, and close.
   s.sharePicture = kit::PopupPanel("SharePicture", s.canvas, Box::Fill());
@@ -67,7 +58,5 @@ void BuildDecorPopUps(DecorScene& s) {
   logoCanvas->AddComponent<eng::Canvas>()->sortingOrder = 50;
   eng::GameObject* logo = kit::ImageNode("AppLogo", logoCanvas, Box::At(0, 1, 200, -300, 300, 188), kit::UiSprite("Logo"));
   logo->SetActive(false);
-#ifdef EGG_HAVE_SHARE
   shareManager->AddComponent<ShareManager>()->appLogo = logo;
-#endif
 }

@@ -9,14 +9,8 @@
 #include "lists/ScrollLoad.h"
 #define EGG_HAVE_SCROLL_LOAD 1
 #endif
-#if __has_include("core/PopUpYesNo.h")
 #include "core/PopUpYesNo.h"
-#define EGG_HAVE_POPUP_YES_NO 1
-#endif
-#if __has_include("core/EscapeButton.h")
 #include "core/EscapeButton.h"
-#define EGG_HAVE_ESCAPE 1
-#endif
 
 using kit::Box;
 
@@ -68,15 +62,11 @@ void BuildDeletePopUp(MenuScene& s) {
   kit::OnClick(no, s.canvas, "PlayStopAnimation", p);
   kit::OnClick(no, s.controller, "StateToEscape", std::string("loadMenu"));
 
-#ifdef EGG_HAVE_POPUP_YES_NO
   auto* popUp = p->AddComponent<PopUpYesNo>();
   popUp->textPitanje = question;
   popUp->textBtnNo = kit::CaptionOf(no);
   popUp->textBtnYes = kit::CaptionOf(yes);
   popUp->btnYes = yes;
-#else
-  (void)question;
-#endif
 
   // The gallery entries' Delete buttons ask this question (their wiring is copied with the template).
   eng::GameObject* del = s.galleryList->FindChild("ButtonEmpty/Delete");
@@ -85,12 +75,10 @@ void BuildDeletePopUp(MenuScene& s) {
   kit::OnClick(delButton, s.canvas, "PlayOpenAnimation", p);
   kit::OnClick(delButton, s.controller, "StateToEscape", std::string("popUpDelete"));
 
-#ifdef EGG_HAVE_ESCAPE
   if (auto* esc = s.controller->GetComponent<EscapeButton>()) {
     esc->btnPopUpDeleteNo = no;
     esc->btnLoadExit = s.load->FindChild("ButtonExit")->GetComponent<eng::Button>();
     esc->btnOptionsExit = s.options->FindChild("Card/ButtonExit")->GetComponent<eng::Button>();
     esc->load = s.load;
   }
-#endif
 }

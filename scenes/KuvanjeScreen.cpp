@@ -13,7 +13,7 @@ void BuildKuvanjeScreen(DecorScene& s) {
   decor::TopBar bar = decor::MakeTopBar(s.kuvanje, "Btn_Home", true, "Icon_Dye");
 
   // The dye colours: a panel that is open from the start and re-opens after every dip.
-  kit::ListParts list = decor::CatalogueList("ScrolHolderAllColor", s.kuvanje, Box::Strip(40, 250), 190);
+  kit::ListParts list = decor::CatalogueList("ScrolHolderAllColor", s.kuvanje, Box::Strip(40, 250), 190, true);
   kit::Card("Back", list.holder, Box::Fill(-10), look::kCard)->SetSiblingIndex(0);
   eng::Animator* anim = list.holder->GetComponent<eng::Animator>();
   auto opened = std::make_shared<eng::AnimatorController>(*anim->controller);
@@ -22,7 +22,7 @@ void BuildKuvanjeScreen(DecorScene& s) {
   anim->controller = opened;
 
   // A friendly pointer to Next once the egg is coloured.
-  eng::GameObject* hint = kit::Node("KuvanjeDecor", s.kuvanje, Box::At(1, 1, -300, -look::kTopBar - 60, 300, 120));
+  eng::GameObject* hint = kit::Node("KuvanjeDecor", s.kuvanje, Box::At(1, 1, -170, -look::kTopBar - 50, 280, 110));
   kit::ImageNode("Bubble", hint, Box::Fill(), kit::UiSprite("Button_Pill_Mint"));
   kit::ImageNode("Brush", hint, Box::At(0.5f, 0.5f, -50, 0, 80, 80), kit::UiSprite("Icon_Brush"));
   kit::ImageNode("Arrow", hint, Box::At(0.5f, 0.5f, 50, 0, 80, 80), kit::UiSprite("Icon_Next"));

@@ -9,10 +9,7 @@
 #include "scenes/MenuScreens.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiWidgets.h"
-#if __has_include("core/Menu.h")
 #include "core/Menu.h"
-#define EGG_HAVE_MENU 1
-#endif
 
 void BuildMainMenuScene() {
   MenuScene s;
@@ -32,13 +29,8 @@ void BuildMainMenuScene() {
   WireMainMenuPanel(s);
 
   auto* menus = s.canvas->GetComponent<MenuManager>();
-  (void)menus;
-#ifdef EGG_HAVE_MENU
   menus->CurrentMenu = s.mainMenu->GetComponent<Menu>();
   menus->disabledObjects = {s.mainMenu, s.load};
-#else
-  s.load->SetActive(false);
-#endif
 
   eng::GameObject* languages = eng::GameObject::Create("LanguageManager");
   auto* lm = languages->AddComponent<LanguageManager>();

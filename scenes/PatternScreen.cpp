@@ -20,7 +20,7 @@ void BuildPatternScreen(DecorScene& s) {
 
   // Brush colours, with the current colour's swatch at the left.
   s.app->colorSelectImage = decor::Swatch("ColorSelect", tools, Box::At(0, 1, 100, -110, 150, 150));
-  kit::ListParts brushes = decor::CatalogueList("ScrolHolderBrushColor", tools, Box{{0, 1}, {1, 1}, {0, 1}, {190, -20}, {-210, 190}}, 160);
+  decor::CatalogueList("ScrolHolderBrushColor", tools, Box{{0, 1}, {1, 1}, {0, 1}, {190, -20}, {-210, 190}}, 160);
 
   // Patterns, with the chosen pattern's preview (its thumbnail mirrors with the flips).
   eng::GameObject* preview = kit::ImageNode("PatternPreview", tools, Box::At(0, 1, 100, -320, 150, 150), kit::UiSprite("ListItem_Selected"));
@@ -33,7 +33,7 @@ void BuildPatternScreen(DecorScene& s) {
   s.app->colorAllStencilImage = decor::Swatch("ColorAllStencil", row, Box::At(0, 0.5f, 100, 0, 130, 130));
   eng::Button* fill = kit::IconButton("StencilFill", row, Box::At(0, 0.5f, 250, 0, look::kRoundSmall, look::kRoundSmall), "Btn_StencilFill");
   kit::OnClick(fill, s.farbanje, "FarbamoCeoStencil");
-  StencilButtons sb = MakeStencilButtons(s, row, {"PatternScale", "PatternRotation", "PatternRotationX"}, 400);
+  MakeStencilButtons(s, row, {"PatternScale", "PatternRotation", "PatternRotationX"}, 400);
   eng::Button* undo = kit::IconButton("BtnUndoPattern", row, Box::At(1, 0.5f, -100, 0, look::kRound, look::kRound), "Btn_Undo");
   kit::OnClick(undo, s.farbanje, "Undo");
   s.app->btnUndoPattern = undo->gameObject();
@@ -51,8 +51,6 @@ void BuildPatternScreen(DecorScene& s) {
   StencilSliders sliders = MakeStencilSliders(s, s.pattern, tools, "SliderPattern");
   s.app->slidePatternH = sliders.around;
   s.app->slidePatternV = sliders.upDown;
-  (void)sb;
 
   if (auto* list = patterns.content->GetComponent<Scroll>()) s.app->listScrollToRefresh.push_back(list);
-  (void)brushes;
 }

@@ -6,10 +6,7 @@
 #include "scenes/Look.h"
 #include "scenes/MenuScreens.h"
 #include "scenes/UiWidgets.h"
-#if __has_include("ads/PrivacyPolicyLoader.h")
 #include "ads/PrivacyPolicyLoader.h"
-#define EGG_HAVE_PRIVACY 1
-#endif
 
 using kit::Box;
 
@@ -37,7 +34,6 @@ void BuildPrivacyPanel(MenuScene& s) {
   kit::OnClick(mail, p, "GoToEmail");
   kit::OnClick(close, p, "DisablePanel");
   kit::OnClick(close, s.controller, "StateToEscape", std::string("exit"));
-#ifdef EGG_HAVE_PRIVACY
   auto* loader = p->AddComponent<PrivacyPolicyLoader>();
   loader->privacyPanel = group;
   loader->privacyPolicyTitleText = title;
@@ -45,7 +41,4 @@ void BuildPrivacyPanel(MenuScene& s) {
   loader->privacyPolicyLink = linkText;
   loader->privacyPolicyEmail = mailText;
   loader->contentHolder = content;
-#else
-  (void)title, (void)body, (void)linkText, (void)mailText;
-#endif
 }

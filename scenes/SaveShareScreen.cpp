@@ -38,7 +38,7 @@ void BuildSaveShareScreen(DecorScene& s) {
   eng::Button* share = kit::PillButton("ButtonShare", tools, Box::At(0.5f, 0, 240, 150, 440, 160),
                                        {"Button_Pill_Sky", "Share", "Icon_Share", "Share"});
   kit::OnClick(save, s.controller, "SaveDesignFunc");
-  (void)share;  // wired with the share-picture panel
+  // Share is wired with the share-picture panel (DecorPopUps).
 
   auto* binder = s.saveShare->AddComponent<Language_MainShare>();
   binder->share = kit::CaptionOf(share);

@@ -4,6 +4,7 @@
 #include "ads/AdsManager.h"
 #include "ads/DravikCMS.h"
 #include "ads/OrvelAds.h"
+#include "catalogue/SaveManager.h"
 #include "core/Aplikacija.h"
 #include "core/HelpScript.h"
 #include "core/Input.h"
@@ -17,14 +18,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/Look.h"
-#if __has_include("core/EventTest.h")
 #include "core/EventTest.h"
-#define EGG_HAVE_EVENT_TEST 1
-#endif
-#if __has_include("core/EscapeButton.h")
 #include "core/EscapeButton.h"
-#define EGG_HAVE_ESCAPE 1
-#endif
 
 namespace parts {
 
@@ -69,9 +64,7 @@ eng::GameObject* MakeCanvas(eng::Camera* interfaceCamera, const std::string& mus
 eng::GameObject* MakeEventSystem() {
   eng::GameObject* go = eng::GameObject::Create("EventSystem");
   go->AddComponent<eng::EventSystem>();
-#ifdef EGG_HAVE_EVENT_TEST
   go->AddComponent<EventTest>()->dragThresholdCM = 0.5f;
-#endif
   return go;
 }
 
@@ -101,9 +94,8 @@ eng::GameObject* MakeController(const std::string& rateUrl) {
   app->rateUrlGooglePlay = rateUrl;
   go->AddComponent<Input>();
   go->AddComponent<HelpScript>();
-#ifdef EGG_HAVE_ESCAPE
+  go->AddComponent<SaveManager>();
   go->AddComponent<EscapeButton>();
-#endif
   return go;
 }
 

@@ -22,7 +22,8 @@ eng::GameObject* MakeEventSystem();
 eng::GameObject* MakeSoundManager();
 // The native bridge with the ad manager and the video-ad provider on one object.
 eng::GameObject* MakeNativeBridge();
-// "Aplikacija": the controller, the input facade, the click wiring and the back key.
+// "Aplikacija": the controller, the input facade, the click wiring, the design storage and the
+// back key.
 eng::GameObject* MakeController(const std::string& rateUrl);
 
 inline constexpr const char* kStoreUrl = "https://play.example.org/store/apps/details?id=org.eggstudio.app";

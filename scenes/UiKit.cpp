@@ -1,10 +1,7 @@
 // Layout helpers: boxes, nodes, images, labels, buttons and by-name wiring.
 #include "scenes/UiKit.h"
 
-#if __has_include("core/ScrollBarDisableRotOfModel.h")
 #include "core/ScrollBarDisableRotOfModel.h"
-#define EGG_HAVE_PRESS_GATE 1
-#endif
 #include "platform/resources/Resources.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -104,10 +101,8 @@ eng::Text* Label(const std::string& name, eng::GameObject* parent, const Box& bo
   return t;
 }
 
-void Gate([[maybe_unused]] eng::GameObject* control) {
-#ifdef EGG_HAVE_PRESS_GATE
+void Gate(eng::GameObject* control) {
   if (control && !control->GetComponent<ScrollBarDisableRotOfModel>()) control->AddComponent<ScrollBarDisableRotOfModel>();
-#endif
 }
 
 eng::Button* IconButton(const std::string& name, eng::GameObject* parent, const Box& box, const std::string& sprite,

@@ -11,14 +11,8 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "scenes/Look.h"
-#if __has_include("core/Menu.h")
 #include "core/Menu.h"
-#define EGG_HAVE_MENU 1
-#endif
-#if __has_include("core/DisableObject.h")
 #include "core/DisableObject.h"
-#define EGG_HAVE_DISABLE_OBJECT 1
-#endif
 
 namespace kit {
 
@@ -34,9 +28,7 @@ eng::GameObject* ScreenPanel(const std::string& name, eng::GameObject* parent) {
   eng::GameObject* go = Node(name, parent, Box::Fill());
   go->AddComponent<eng::CanvasGroup>();
   go->AddComponent<eng::Animator>()->controller = PanelController(kScreenFade, "ResetObject");
-#ifdef EGG_HAVE_MENU
   go->AddComponent<Menu>();
-#endif
   return go;
 }
 
@@ -44,9 +36,7 @@ eng::GameObject* PopupPanel(const std::string& name, eng::GameObject* parent, co
   eng::GameObject* go = Node(name, parent, box);
   go->AddComponent<eng::CanvasGroup>();
   go->AddComponent<eng::Animator>()->controller = PanelController(kPopupFade, "DisableObjectFinction");
-#ifdef EGG_HAVE_DISABLE_OBJECT
   go->AddComponent<DisableObject>();
-#endif
   go->SetActive(false);
   return go;
 }
@@ -99,11 +89,17 @@ namespace {
 // no-face marker, id label).
 void CatalogueTemplate(eng::GameObject* t, eng::Vector2 size) {
   const float w = size.x, h = size.y;
-  ImageNode("ThumbColor", t, Box::At(0.5f, 0.5f, 0, 0, w * 0.72f, h * 0.72f), UiSprite("Swatch"));
-  ImageNode("Glitter", t, Box::At(0.5f, 0.5f, 0, 0, w * 0.72f, h * 0.72f), UiSprite("Swatch_Glitter"));
-  ImageNode("ThumbPattern", t, Box::At(0.5f, 0.5f, 0, 0, w * 0.8f, h * 0.8f), nullptr);
-  // Kinds that do not use these leave them as the template has them: hidden.
-  ImageNode("ThumbPattern126", t, Box::At(0.5f, 0.5f, 0, 0, w * 0.8f, h * 0.8f), nullptr)->SetActive(false);
+  // The pictures take the press (the item's own image is off for colours) and pass it up to the
+  // item's button; the item kinds switch them on as they need them.
+  auto picture = [&](const char* name, float share, eng::SpritePtr sprite, bool on) {
+    eng::GameObject* go = ImageNode(name, t, Box::At(0.5f, 0.5f, 0, 0, w * share, h * share), std::move(sprite));
+    go->GetComponent<eng::Image>()->raycastTarget = true;
+    go->SetActive(on);
+  };
+  picture("ThumbColor", 0.72f, UiSprite("Swatch"), true);
+  picture("Glitter", 0.72f, UiSprite("Swatch_Glitter"), false);
+  picture("ThumbPattern", 0.8f, nullptr, false);
+  picture("ThumbPattern126", 0.8f, nullptr, false);
   ImageNode("NoneTex", t, Box::At(0.5f, 0.5f, 0, 0, w * 0.5f, h * 0.5f), UiSprite("Icon_No"), look::kMuted)->SetActive(false);
   Label("Text", t, Box::At(0.5f, 0, 0, 24, w, 36), "", {26, look::kInk});
 }

@@ -9,9 +9,12 @@
 
 namespace eng {
 namespace {
+// A camera canvas is drawn by its camera only: with that camera switched off the canvas is not
+// drawn at all (the share capture photographs the egg without the interface this way). A camera
+// canvas without a camera, and an overlay canvas, are drawn over everything.
 bool BelongsTo(const DrawCommand& c, const Camera* camera) {
   const Component* bound = c.cameraCanvas && c.canvas ? c.canvas->worldCamera.get() : nullptr;
-  if (bound && !bound->isActiveAndEnabled()) bound = nullptr;
+  if (bound && !bound->isActiveAndEnabled()) return false;
   if (!camera) return bound == nullptr;
   return bound == camera;
 }

@@ -72,15 +72,9 @@ std::set<std::string> UnreachedWiring() {
   return out;
 }
 
-// Operations wired in the scenes whose components are still to come into the app: the saved
-// designs, the gallery, the pop-ups, sharing, the privacy panel and the start-up commands.
-const std::set<std::string> kAwaitingComponents = {
-    "Aplikacija.SetSound",       "Aplikacija.SetLanguage",    "Aplikacija.SaveDesignFunc",
-    "Scroll.OpenScroll",         "Scroll.ClearScroll",        "PopUpYesNo.SetPopUp",
-    "PopUpYesNo.DeleteSaveItem", "PrivacyPolicy.EnablePanel", "PrivacyPolicy.DisablePanel",
-    "PrivacyPolicy.GoToSitePrivacyPolicy", "PrivacyPolicy.GoToEmail", "PopUpInfo.HideAlert",
-    "Main Camera.SetShareDesign", "Main Camera.ShareTo",
-};
+// Operations wired in the scenes whose components are still to come into the app: the gallery
+// list.
+const std::set<std::string> kAwaitingComponents = {"Scroll.OpenScroll", "Scroll.ClearScroll"};
 
 class SceneContract : public eggtest::EngineTest {
  protected:
