@@ -85,14 +85,27 @@ TEST_F(SmokeJourney, TapsTheButtonAndPhotographsEggTextAndButton) {
   Build();
   const char* shots = std::getenv("EGG_SHOTS_DIR");
   std::string file = (shots ? std::string(shots) : dataDir) + "/smoke_journey.png";
+  std::string pressedFile = dataDir + "/pressed.png";
   std::string error;
-  auto journey = ParseJourney("frames 3\ntap Canvas/ButtonPlay\nframes 2\nscreenshot " + file + "\nquit\n", error);
+  // The button's centre in reference coordinates: canvas (0, -760) is (540, 960 + 760).
+  auto journey = ParseJourney("frames 3\npress 540 1720\nframes 2\nscreenshot " + pressedFile +
+                                  "\nrelease 540 1720\nframes 2\ntap Canvas/ButtonPlay\nframes 2\nscreenshot " + file +
+                                  "\nquit\n",
+                              error);
   ASSERT_TRUE(journey) << error;
   JourneyRunner runner(std::move(*journey), true);
   RunLoop(backend, 600);
   backend.Shutdown();
   EXPECT_EQ(runner.exitCode(), 0);
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks, 2);
+  // While held, the button shows its pressed tint.
+  auto pressed = Files::ReadBytes(pressedFile);
+  ASSERT_TRUE(pressed);
+  auto pimg = Png::Decode(*pressed);
+  ASSERT_TRUE(pimg);
+  Color32 held = pimg->pixels[70 * 540 + 150];
+  EXPECT_NEAR(held.g, kGreen.g * 0.78, 3);
+  EXPECT_NEAR(held.r, kGreen.r * 0.78, 3);
 
   auto bytes = Files::ReadBytes(file);
   ASSERT_TRUE(bytes);
