@@ -123,7 +123,7 @@ void SdlBackend::UpdateGeometry() {
 
 void SdlBackend::PollEvents() {
   ViewGeometry g{windowW_, windowH_, drawableW_, drawableH_};
-  input_->BeginEvents();
+  input_->BeginEvents(g);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) {

@@ -35,7 +35,36 @@ Vector2 SdlInput::FromNormalized(float x, float y, const ViewGeometry& g) const 
 
 void SdlInput::PublishTouches() { Input::SetTouches(touches_); }
 
-void SdlInput::BeginEvents() {
+bool SdlInput::IsPointer(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEMOTION: return e.motion.which != SDL_TOUCH_MOUSEID;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return e.button.which != SDL_TOUCH_MOUSEID;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return true;
+    default: return false;
+  }
+}
+
+bool SdlInput::Handle(const SDL_Event& e, const ViewGeometry& g) {
+  if (!IsPointer(e)) return HandleNow(e, g);
+  if (holding_) {
+    heldBack_.push_back(e);
+    return true;
+  }
+  auto buttons = [] { return Input::GetMouseButton(0) | Input::GetMouseButton(1) << 1 | Input::GetMouseButton(2) << 2; };
+  int before = buttons();
+  bool used = HandleNow(e, g);
+  if (buttons() != before) holding_ = true;
+  return used;
+}
+
+void SdlInput::BeginEvents(const ViewGeometry& g) {
+  holding_ = false;
+  std::vector<SDL_Event> replay;
+  replay.swap(heldBack_);
+
   // A touch that ended was reported last frame and goes; the others rest until they move.
   bool changed = false;
   for (size_t i = 0; i < touches_.size();) {
@@ -62,9 +91,10 @@ void SdlInput::BeginEvents() {
     ++i;
   }
   if (changed) PublishTouches();
+  for (const SDL_Event& e : replay) Handle(e, g);
 }
 
-bool SdlInput::Handle(const SDL_Event& e, const ViewGeometry& g) {
+bool SdlInput::HandleNow(const SDL_Event& e, const ViewGeometry& g) {
   InputEvent ev{};
   switch (e.type) {
     case SDL_MOUSEMOTION:

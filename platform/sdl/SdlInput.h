@@ -17,13 +17,23 @@ struct ViewGeometry {
 
 class SdlInput {
  public:
-  // Applies one event to eng::Input. Returns true when the event was an input event it used.
+  // Applies one event to eng::Input (or keeps it for the next frame, see below). Returns true
+  // when the event was an input event it used.
   bool Handle(const SDL_Event& e, const ViewGeometry& g);
-  // Called once a frame before the events: ended touches go, the others become stationary.
-  void BeginEvents();
+  // Called once a frame before the events: ended touches go, the others become stationary, and
+  // pointer events held back last frame are applied first.
+  void BeginEvents(const ViewGeometry& g);
   static KeyCode MapKey(SDL_Scancode sc);
 
  private:
+  // A press or a release ends the frame's pointer events: whatever follows waits for the next
+  // frame, so a quick click on a slow frame still shows its press (at its own place) for a
+  // frame before the release.
+  bool HandleNow(const SDL_Event& e, const ViewGeometry& g);
+  static bool IsPointer(const SDL_Event& e);
+
+  std::vector<SDL_Event> heldBack_;
+  bool holding_ = false;
   Vector2 FromWindow(float x, float y, const ViewGeometry& g) const;
   Vector2 FromNormalized(float x, float y, const ViewGeometry& g) const;
   void PublishTouches();

@@ -163,3 +163,25 @@ TEST_F(SdlWindowTest, AQuickTapWithinOneFrameStillBeginsBeforeItEnds) {
   EXPECT_EQ(eng::Input::touchCount(), 0);
 }
 }  // namespace
+
+namespace {
+TEST_F(SdlWindowTest, AClickWithinOneSlowFramePressesWhereItWentDownThenReleasesNextFrame) {
+  // Down at A, a move, up at B, all before the frame reads them.
+  Push(Mouse(SDL_MOUSEBUTTONDOWN, 50, 100));
+  SDL_Event m{};
+  m.type = SDL_MOUSEMOTION;
+  m.motion.x = 120;
+  m.motion.y = 100;
+  Push(m);
+  Push(Mouse(SDL_MOUSEBUTTONUP, 200, 100));
+  Poll();
+  EXPECT_TRUE(eng::Input::GetMouseButtonDown(0));
+  EXPECT_FALSE(eng::Input::GetMouseButtonUp(0));
+  EXPECT_FLOAT_EQ(eng::Input::mousePosition().x, 50);
+  Poll();
+  EXPECT_TRUE(eng::Input::GetMouseButtonUp(0));
+  EXPECT_FLOAT_EQ(eng::Input::mousePosition().x, 200);
+  Poll();
+  EXPECT_FALSE(eng::Input::GetMouseButtonUp(0));
+}
+}  // namespace
