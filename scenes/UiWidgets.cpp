@@ -102,6 +102,9 @@ void CatalogueTemplate(eng::GameObject* t, eng::Vector2 size) {
   picture("ThumbPattern126", 0.8f, nullptr, false);
   ImageNode("NoneTex", t, Box::At(0.5f, 0.5f, 0, 0, w * 0.5f, h * 0.5f), UiSprite("Icon_No"), look::kMuted)->SetActive(false);
   Label("Text", t, Box::At(0.5f, 0, 0, 24, w, 36), "", {26, look::kInk});
+  // Colour items switch the button's own image off; their swatch then takes the taps for it.
+  for (const char* hit : {"ThumbColor", "ThumbPattern", "ThumbPattern126"})
+    t->FindChild(hit)->GetComponent<eng::Image>()->raycastTarget = true;
 }
 
 // A gallery entry: the thumbnail with its loading ring, a Load pill and a Delete button.
