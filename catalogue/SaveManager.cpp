@@ -4,6 +4,8 @@
 // leaves an index whose every entry opens.
 #include "catalogue/SaveManager.h"
 
+#include <future>
+
 #include "catalogue/Parser.h"
 #include "core/Aplikacija.h"
 #include "core/GlobalVariables.h"
@@ -28,9 +30,8 @@ Farbanje* FindFarbanje() {
   return eng::GameObject::FindObjectOfType<Farbanje>();
 }
 
-bool WritePng(const std::string& path, const eng::Texture2D& texture) {
+bool WriteBytes(const std::string& path, const std::vector<uint8_t>& png) {
   if (path.empty()) return false;
-  const std::vector<uint8_t> png = texture.EncodeToPNG();
   if (png.empty() || !eng::Files::WriteBytes(path, png.data(), png.size())) {
     eng::Log::Error("Nije uspelo upisivanje slike: " + path);
     return false;
@@ -155,7 +156,7 @@ eng::Routine SaveManager::SaveDesign() {
 
     // Step 3: write.
     const std::string path = SavePaths::ThumbFile(n);
-    WritePng(path, *thumbnail);
+    WriteBytes(path, thumbnail->EncodeToPNG());
     eng::Log::Info("CaptureScreenshot : " + path);
     co_await eng::NextFrame{};
 
@@ -177,7 +178,17 @@ bool SaveManager::SaveTextureFace() {
     eng::Log::Error("SaveTextureFace: the egg has no textures to save");
     return false;
   }
-  return WritePng(SavePaths::MainTexFile(n), *main) && WritePng(SavePaths::MaskFile(n), *mask);
+  if (main->width() < 1 || main->height() < 1 || mask->width() < 1 || mask->height() < 1) {
+    eng::Log::Error("SaveTextureFace: the egg's textures are empty");
+    return false;
+  }
+  // The two encodings are independent and take most of this frame, so the glitter mask is
+  // encoded on a helper thread meanwhile. It only reads that texture's pixels, which nothing
+  // changes before the join; files and the log stay on this thread.
+  std::future<std::vector<uint8_t>> maskPng = std::async(std::launch::async, [mask] { return mask->EncodeToPNG(); });
+  const std::vector<uint8_t> mainPng = main->EncodeToPNG();
+  const std::vector<uint8_t> maskBytes = maskPng.get();
+  return WriteBytes(SavePaths::MainTexFile(n), mainPng) && WriteBytes(SavePaths::MaskFile(n), maskBytes);
 }
 
 void SaveManager::LoadDesign(const SaveItemPtr& save) { GlobalVariables::currentSaveItem = save; }
