@@ -233,8 +233,10 @@ void ScrollItemLoad::DeleteItemData() {
 void ScrollItemLoad::clearItem() {
   isDirty = true;
   data.reset();
-  gameObject()->SetParent(nullptr);
   EndDownload();
+  // Out of the list at once and not drawn for the rest of the frame (destruction comes at its end).
+  gameObject()->SetActive(false);
+  gameObject()->SetParent(nullptr);
   DestroyTexture();
   eng::GameObject::Destroy(gameObject());
 }
