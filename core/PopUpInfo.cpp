@@ -21,7 +21,7 @@ void PopUpInfo::ShowChosenAlert(const std::string& info) {
   if (textPitanje) textPitanje->text = info;
   gameObject()->SetActive(true);
   // Shown again while open: the panel stays open, only the timer starts over.
-  if (!showing_) PlayOnParentMenu();
+  if (!IsOpenPanel()) PlayOnParentMenu();
   showing_ = true;
   StopAllCoroutines();
   StartCoroutine(HideAfter(kShowSeconds));
@@ -31,8 +31,21 @@ void PopUpInfo::HideAlert() {
   StopAllCoroutines();
   if (!showing_) return;
   showing_ = false;
-  PlayOnParentMenu();  // the open secondary panel: this closes it
+  // Opening the open secondary panel closes it; if another panel has taken its place the alert
+  // is closed already, and a call would open it again.
+  if (IsOpenPanel()) PlayOnParentMenu();
   DravikCMS::ShowAd("Save");
+}
+
+MenuManager* PopUpInfo::ParentMenu() const {
+  eng::GameObject* parent = gameObject()->parent();
+  return parent ? parent->GetComponent<MenuManager>() : nullptr;
+}
+
+bool PopUpInfo::IsOpenPanel() const {
+  MenuManager* menu = ParentMenu();
+  auto* animator = GetComponent<eng::Animator>();
+  return menu && animator && menu->openObject.get() == animator;
 }
 
 eng::Routine PopUpInfo::HideAfter(float seconds) {
@@ -41,8 +54,7 @@ eng::Routine PopUpInfo::HideAfter(float seconds) {
 }
 
 void PopUpInfo::PlayOnParentMenu() {
-  eng::GameObject* parent = gameObject()->parent();
-  MenuManager* menu = parent ? parent->GetComponent<MenuManager>() : nullptr;
+  MenuManager* menu = ParentMenu();
   auto* animator = GetComponent<eng::Animator>();
   if (menu && animator) menu->PlayOpenAnimation(animator);
   else eng::Log::Warning("PopUpInfo: no menu switcher on the parent or no animator on the alert");

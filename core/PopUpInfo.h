@@ -10,6 +10,8 @@ namespace eng {
 class Text;
 }
 
+class MenuManager;
+
 class PopUpInfo : public eng::ComponentBase<PopUpInfo> {
  public:
   static constexpr float kShowSeconds = 5.0f;
@@ -32,5 +34,7 @@ class PopUpInfo : public eng::ComponentBase<PopUpInfo> {
  private:
   eng::Routine HideAfter(float seconds);
   void PlayOnParentMenu();
+  MenuManager* ParentMenu() const;
+  bool IsOpenPanel() const;  // the alert is its menu switcher's open secondary panel
   bool showing_ = false;
 };

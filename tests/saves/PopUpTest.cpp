@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "core/GlobalVariables.h"
+#include "core/MenuManager.h"
 #include "core/PopUpYesNo.h"
 #include "localisation/LanguageManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/ControllerShapes.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "tests/saves/SaveScenes.h"
@@ -59,6 +61,22 @@ TEST_F(PopUpTest, ShowingAgainRestartsTheTimer) {
   RunFor(1.1f);
   EXPECT_FALSE(AlertOpen());
   EXPECT_EQ(log.Count(kSaveAd), 1);
+}
+
+TEST_F(PopUpTest, AnAlertDisplacedByAnotherPanelStaysClosedAndOpensAgainNextTime) {
+  LoadDecorating();
+  auto* canvas = eng::GameObject::Find("Canvas");
+  auto* other = eng::GameObject::Create("Options", canvas)->AddComponent<eng::Animator>();
+  other->controller = eng::MakePanelController(eng::FadePanelClips(0.2f, ""));
+  App()->ShowPopUpSaved();
+  canvas->GetComponent<MenuManager>()->PlayOpenAnimation(other);
+  EXPECT_FALSE(AlertOpen());
+  RunFor(5.1f);
+  EXPECT_FALSE(AlertOpen());  // the timer did not open it again
+  EXPECT_TRUE(other->GetBool("IsOpen"));
+  EXPECT_EQ(log.Count(kSaveAd), 1);
+  App()->ShowPopUpSaved();
+  EXPECT_TRUE(AlertOpen());
 }
 
 TEST_F(PopUpTest, OtherModesShowNothing) {
