@@ -46,6 +46,7 @@ TEST_P(BackKeyJourney, WalksBackAndLeavesFromTheMainMenu) {
     eng::Color32 shell = journey::PixelAt(*kuvanje, 540, 620);
     EXPECT_GT(shell.r + shell.g + shell.b, 3 * 170);
   }
+  if (!HasFailure()) journey::Remove(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BackKeyJourney, ::testing::ValuesIn(journey::Backends()),

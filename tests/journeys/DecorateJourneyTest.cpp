@@ -86,6 +86,7 @@ TEST_P(DecorateJourney, FromAWhiteEggToASavedAndSharedDesign) {
     const eng::Color32 grass = picture->pixels[static_cast<size_t>(picture->width) * 10 + 10];
     EXPECT_GT(grass.g, grass.b) << int(grass.r) << "," << int(grass.g) << "," << int(grass.b);
   }
+  if (!HasFailure()) journey::Remove(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DecorateJourney, ::testing::ValuesIn(journey::Backends()),

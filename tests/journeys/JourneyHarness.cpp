@@ -35,6 +35,11 @@ Session NewSession(const std::string& name) {
   return s;
 }
 
+void Remove(const Session& s) {
+  std::error_code ec;
+  std::filesystem::remove_all(std::filesystem::path(s.home).parent_path(), ec);
+}
+
 bool Run::LogHasInOrder(const std::vector<std::string>& texts, std::string* firstMissing) const {
   size_t at = 0;
   for (const auto& t : texts) {

@@ -19,8 +19,10 @@ struct Session {
   std::string data;  // --data-dir
   std::string out;   // screenshots and the log ("@OUT@" in a script)
 };
-// A new session under the system's temporary folder.
+// A new session under the system's temporary folder; Remove deletes it (a failed test keeps its
+// session for a look at the log and the screenshots).
 Session NewSession(const std::string& name);
+void Remove(const Session& s);
 
 struct Run {
   int exitCode = -1;
