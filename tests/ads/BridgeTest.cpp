@@ -5,7 +5,9 @@
 
 #include "ads/AdsManager.h"
 #include "ads/DravikCMS.h"
+#include "ads/NativeAds.h"
 #include "ads/OrvelAds.h"
+#include "platform/ui/Graphic.h"
 #include "ads/desktop/BridgeMessages.h"
 #include "ads/desktop/DesktopNativeActivity.h"
 #include "ads/desktop/LocalAdNetwork.h"
@@ -236,4 +238,35 @@ TEST_F(BridgeTest, DesktopNativeSideSpeaksTheProtocol) {
   eng::Application::SetFileOpener({});
 }
 
+}  // namespace
+
+namespace {
+TEST(NativeAdsTest, TextsGoToTheirElements) {
+  eng::World::Get().Reset();
+  GameObject* panel = GameObject::Create("NativeAds");
+  auto* ads = panel->AddComponent<NativeAds>();
+  eng::Text* t[3];
+  for (int i = 0; i < 3; ++i) t[i] = GameObject::Create("T" + std::to_string(i), panel)->AddComponent<eng::Text>();
+  ads->textTitle = t[0];
+  ads->textInfo = t[1];
+  ads->textInstall = t[2];
+  NativeAdsData d;
+  d.SetData("Title", "Body", "Social", "Install now");
+  ads->SetNativeAds(d);
+  EXPECT_EQ(t[0]->text, "Title");
+  EXPECT_EQ(t[1]->text, "Social");
+  EXPECT_EQ(t[2]->text, "Body");
+  eng::World::Get().Reset();
+}
+
+TEST_F(BridgeTest, TestAdCoversTheScreenWhileItPlays) {
+  Send("LoadAds", "");
+  ads->StartCMSAction("Video");
+  Frames(1);
+  GameObject* shown = GameObject::Find("TestAd");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_NE(shown->FindChild("Label")->GetComponent<eng::Text>()->text.find("TEST AD"), std::string::npos);
+  RunFor(1.0f);
+  EXPECT_EQ(GameObject::Find("TestAd"), nullptr);
+}
 }  // namespace

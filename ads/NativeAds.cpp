@@ -1,0 +1,22 @@
+// Native-ad texts into the panel's text elements (the call-to-action and icon stay unused).
+#include "ads/NativeAds.h"
+
+#include "platform/ui/Graphic.h"
+
+NativeAds::NativeAds() {
+  Expose("OnClickInfo", &NativeAds::OnClickInfo);
+  Expose("OnClickInstall", &NativeAds::OnClickInstall);
+}
+
+void NativeAds::RemapReferences(const eng::CloneMap& map) {
+  textTitle = map.Map(textTitle);
+  textInfo = map.Map(textInfo);
+  textInstall = map.Map(textInstall);
+  imgIcon = map.Map(imgIcon);
+}
+
+void NativeAds::SetNativeAds(const NativeAdsData& data) {
+  if (textTitle) textTitle->text = data.title;
+  if (textInfo) textInfo->text = data.socialContext;
+  if (textInstall) textInstall->text = data.body;
+}
