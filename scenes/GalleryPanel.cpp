@@ -5,10 +5,7 @@
 #include "scenes/Look.h"
 #include "scenes/MenuScreens.h"
 #include "scenes/UiWidgets.h"
-#if __has_include("lists/ScrollLoad.h")
 #include "lists/ScrollLoad.h"
-#define EGG_HAVE_SCROLL_LOAD 1
-#endif
 #include "core/PopUpYesNo.h"
 #include "core/EscapeButton.h"
 
@@ -27,9 +24,7 @@ void BuildGalleryPanel(MenuScene& s) {
   spec.look = kit::ItemLook::Gallery;
   kit::ListParts list = kit::MakeList("ScrollHolder", l, Box{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-90, -550}}, spec, false);
   s.galleryList = list.content;
-#ifdef EGG_HAVE_SCROLL_LOAD
   s.galleryList->AddComponent<ScrollLoad>();
-#endif
 
   eng::Button* exit =
       kit::PillButton("ButtonExit", l, Box::At(0.5f, 0, 0, 130, 520, 150), {"Button_Pill_Pink", "Back", "Icon_Back", "Back"});

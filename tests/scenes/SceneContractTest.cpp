@@ -72,9 +72,6 @@ std::set<std::string> UnreachedWiring() {
   return out;
 }
 
-// Operations wired in the scenes whose components are still to come into the app: the gallery
-// list.
-const std::set<std::string> kAwaitingComponents = {"Scroll.OpenScroll", "Scroll.ClearScroll"};
 
 class SceneContract : public eggtest::EngineTest {
  protected:
@@ -193,10 +190,7 @@ TEST_F(SceneContract, DecoratingSceneHasEveryObjectTheCodeFinds) {
 TEST_F(SceneContract, EveryWiredListenerReachesAnOperation) {
   for (int scene : {0, 1}) {
     Load(scene);
-    std::set<std::string> unreached = UnreachedWiring(), unexpected;
-    for (const auto& u : unreached)
-      if (!kAwaitingComponents.count(u)) unexpected.insert(u);
-    EXPECT_EQ(unexpected, std::set<std::string>{}) << "scene " << scene;
+    EXPECT_EQ(UnreachedWiring(), std::set<std::string>{}) << "scene " << scene;
     eng::World::Get().Reset();
   }
 }
