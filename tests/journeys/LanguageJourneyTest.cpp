@@ -36,13 +36,20 @@ TEST_P(LanguageJourney, ArabicKoreanAndBackToEnglish) {
   EXPECT_NE(prefs->find("_eng"), std::string::npos);
 
   if (GetParam() == Backend::Window) {
-    // The gallery button's caption: another script in Arabic and Korean, the same picture again
-    // in English.
-    const float x0 = 420, y0 = 1300, x1 = 820, y1 = 1400;
-    EXPECT_GT(DifferingIn(s, "english.png", "arabic.png", x0, y0, x1, y1), 50);
-    EXPECT_GT(DifferingIn(s, "english.png", "korean.png", x0, y0, x1, y1), 50);
-    EXPECT_GT(DifferingIn(s, "arabic.png", "korean.png", x0, y0, x1, y1), 50);
-    EXPECT_EQ(DifferingIn(s, "english.png", "english_again.png", x0, y0, x1, y1), 0);
+    // The gallery button's caption on the main menu: another script in Arabic and in Korean.
+    EXPECT_GT(DifferingIn(s, "english.png", "arabic.png", 420, 1300, 820, 1400), 50);
+    EXPECT_GT(DifferingIn(s, "english.png", "korean.png", 420, 1300, 820, 1400), 50);
+    // The options panel's title and Rate caption change with each language and come back with
+    // English.
+    struct Box {
+      float x0, y0, x1, y1;
+    };
+    for (Box b : {Box{200, 470, 880, 570}, Box{480, 1500, 820, 1600}}) {
+      EXPECT_GT(DifferingIn(s, "options_english.png", "options_arabic.png", b.x0, b.y0, b.x1, b.y1), 50);
+      EXPECT_GT(DifferingIn(s, "options_english.png", "options_korean.png", b.x0, b.y0, b.x1, b.y1), 50);
+      EXPECT_GT(DifferingIn(s, "options_arabic.png", "options_korean.png", b.x0, b.y0, b.x1, b.y1), 50);
+      EXPECT_EQ(DifferingIn(s, "options_english.png", "options_english_again.png", b.x0, b.y0, b.x1, b.y1), 0);
+    }
   }
   if (!HasFailure()) journey::Remove(s);
 }
