@@ -77,8 +77,9 @@ class Parser {
   // Removes this very entry, then writes the file; an entry not in the index is logged and the
   // file is left alone (false).
   static bool DeleteSaveItemXML(const SaveItemPtr& tempSave);
-  // The entries for the design files found in the data folder, newest (highest number) first,
-  // without dates: what the gallery can still show when the index file is lost or unreadable.
+  // The entries for the designs whose design file and both textures are in the data folder
+  // (the bundled ones: their textures), newest (highest number) first, without dates: what the
+  // gallery can still show when the index file is lost or unreadable.
   static std::vector<SaveItemPtr> FindSavedDesignFiles();
 
   // ---- design file ("Save/XML/EggSave<n>.xml": root "egg", one "Emoticon") ----

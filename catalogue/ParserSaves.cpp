@@ -148,7 +148,9 @@ std::vector<SaveItemPtr> Parser::FindSavedDesignFiles() {
     constexpr std::string_view prefix = "EggSave", suffix = ".xml";
     if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix)) continue;
     const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-    if (std::optional<int> n = SavePaths::ParseDesignNumber(digits)) numbers.push_back(*n);
+    // A save cut short before its textures were complete never reached the index either.
+    if (std::optional<int> n = SavePaths::ParseDesignNumber(digits))
+      if (eng::Files::Exists(SavePaths::MainTexFile(*n)) && eng::Files::Exists(SavePaths::MaskFile(*n))) numbers.push_back(*n);
   }
   // The bundled designs have no design file here; their pictures in the data folder tell.
   for (int n : {0, 1})

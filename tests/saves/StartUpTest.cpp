@@ -72,7 +72,10 @@ TEST_F(StartUpTest, AFirstStartThatCannotWriteTheIndexIsDoneAgainNextTime) {
 
 TEST_F(StartUpTest, AnUnreadableIndexShowsTheDesignsStillOnDiskAndWritesNothing) {
   LoadMainMenu();
-  for (int n : {4, 7}) ASSERT_TRUE(eng::Files::WriteText(SavePaths::DesignFile(n), "<egg/>"));
+  for (int n : {4, 7, 9}) ASSERT_TRUE(eng::Files::WriteText(SavePaths::DesignFile(n), "<egg/>"));
+  for (int n : {4, 7})
+    for (const std::string& path : {SavePaths::MainTexFile(n), SavePaths::MaskFile(n)})
+      ASSERT_TRUE(eng::Files::WriteText(path, "png"));  // 9: a save cut short before its textures
   struct Case {
     const char* name;
     bool present;
