@@ -48,39 +48,26 @@ void OrvelAds::ShowRewarderVideo() {
   }
 }
 
-void OrvelAds::ShowVideo() {
+// Shows the placement when it is ready; "kind" names it in the log lines.
+void OrvelAds::ShowIfReady(const std::string& kind, const std::string& placement) {
   auto* n = Network();
   if (!n) return;
-  if (n->IsReady("video")) {
-    LogLocal("Show Orvel video for placment video.");
-    n->Show("video");
+  std::string what = "Orvel " + kind + " for placment " + placement + ".";
+  if (n->IsReady(placement)) {
+    LogLocal("Show " + what);
+    n->Show(placement);
   } else {
-    LogLocal("NOT READY : Orvel video for placment video.");
+    LogLocal("NOT READY : " + what);
   }
 }
 
-void OrvelAds::ShowAdInterstitial() {
-  auto* n = Network();
-  if (!n) return;
-  if (n->IsReady("defaultZone")) {
-    LogLocal("Show Orvel interstital for placment defaultZone.");
-    n->Show("defaultZone");
-  } else {
-    LogLocal("NOT READY : Orvel interstital for placment defaultZone.");
-  }
-}
+void OrvelAds::ShowVideo() { ShowIfReady("video", "video"); }
+
+void OrvelAds::ShowAdInterstitial() { ShowIfReady("interstital", "defaultZone"); }
 
 void OrvelAds::ShowAdInterstitial(const std::string& action) {
   std::string placement = PlacementOf(action);
-  if (placement.empty()) return;
-  auto* n = Network();
-  if (!n) return;
-  if (n->IsReady(placement)) {
-    LogLocal("Show Orvel interstital for placment " + placement + ".");
-    n->Show(placement);
-  } else {
-    LogLocal("NOT READY : Orvel interstital for placment " + placement + ".");
-  }
+  if (!placement.empty()) ShowIfReady("interstital", placement);
 }
 
 void OrvelAds::IsAdReady(const std::string& action) {

@@ -26,6 +26,11 @@ class OrvelAds : public eng::ComponentBase<OrvelAds, Advertiser> {
   // The placement shown for an action, or empty when it has none.
   std::string PlacementOf(const std::string& action) const;
 
+ private:
+  void ShowIfReady(const std::string& kind, const std::string& placement);
+
+ public:
+
   std::string gameId = "3187542";
   std::string amountForReward = "100";
   bool testMode = true;

@@ -7,18 +7,26 @@
 
 void TestAdPlaceholder::Show(const std::string& placement, float seconds, eng::ShowResult result,
                              std::function<void(eng::ShowResult)> onResult) {
-  // Drawn over everything and taking every tap, so the app behaves as under a real ad.
+  // A small marked badge at the top edge, over everything but taking no taps: the stand-in
+  // says an ad would play here without hiding the screen or holding anybody up.
   eng::GameObject* go = eng::GameObject::Create("TestAd");
   go->AddComponent<eng::RectTransform>();
   auto* canvas = go->AddComponent<eng::Canvas>();
   canvas->sortingOrder = 1000;
-  auto* scrim = go->AddComponent<eng::Image>();
-  scrim->color = eng::Color(0.12f, 0.10f, 0.18f, 0.88f);
-  eng::GameObject* label = eng::GameObject::Create("Label", go);
+  eng::GameObject* badge = eng::GameObject::Create("Badge", go);
+  auto* rect = badge->AddComponent<eng::RectTransform>();
+  rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+  rect->pivot = {0.5f, 1};
+  rect->sizeDelta = {420, 64};
+  rect->SetAnchoredPosition({0, -4});
+  auto* back = badge->AddComponent<eng::Image>();
+  back->color = eng::Color(0.12f, 0.10f, 0.18f, 0.85f);
+  back->raycastTarget = false;
+  eng::GameObject* label = eng::GameObject::Create("Label", badge);
   label->AddComponent<eng::RectTransform>()->Stretch();
   auto* text = label->AddComponent<eng::Text>();
-  text->text = "TEST AD\n(" + (placement.empty() ? std::string("default") : placement) + ")";
-  text->fontSize = 72;
+  text->text = "TEST AD: " + (placement.empty() ? std::string("default") : placement);
+  text->fontSize = 34;
   text->color = eng::Color(1, 1, 1, 1);
   text->raycastTarget = false;
   auto* p = go->AddComponent<TestAdPlaceholder>();

@@ -260,6 +260,12 @@ void World::ActivationChanged(GameObject* go, bool nowActive) {
     if (!building()) Awaken(go);
     return;
   }
+  DisableTree(go);
+}
+
+// OnDisable for every enabled component of the subtree, and their routines end (inactive
+// descendants have neither).
+void World::DisableTree(GameObject* go) {
   std::vector<GameObject*> stack{go};
   while (!stack.empty()) {
     GameObject* g = stack.back();
@@ -272,7 +278,7 @@ void World::ActivationChanged(GameObject* go, bool nowActive) {
       }
       StopRoutines(c);
     }
-    for (GameObject* k : g->children_) if (k->activeSelf_) stack.push_back(k);
+    for (GameObject* k : g->children_) stack.push_back(k);
   }
 }
 
@@ -328,19 +334,7 @@ void World::DestroyNow(GameObject* go) {
   if (!go || !go->IsAlive()) return;
   go->destroyPending_ = true;
   // OnDisable for the whole subtree first, then OnDestroy, as an unload does.
-  std::vector<GameObject*> stack{go};
-  while (!stack.empty()) {
-    GameObject* g = stack.back();
-    stack.pop_back();
-    for (size_t i = 0; i < g->components_.size(); ++i) {
-      Component* c = g->components_[i].get();
-      if (c->enableCalled_) {
-        c->enableCalled_ = false;
-        c->OnDisable();
-      }
-    }
-    for (GameObject* k : g->children_) stack.push_back(k);
-  }
+  DisableTree(go);
   DestroyTree(go);
   if (go->parent_) {
     auto& v = go->parent_->children_;

@@ -120,6 +120,7 @@ class World {
   void RemoveDestroyed();
   bool StepRoutine(RoutineState& s);
   void DestroyTree(GameObject* go);
+  void DisableTree(GameObject* go);
   void Teardown(Component* c);
   void FreeDeadComponents();
 

@@ -265,7 +265,7 @@ TEST_F(BridgeTest, TestAdCoversTheScreenWhileItPlays) {
   Frames(1);
   GameObject* shown = GameObject::Find("TestAd");
   ASSERT_NE(shown, nullptr);
-  EXPECT_NE(shown->FindChild("Label")->GetComponent<eng::Text>()->text.find("TEST AD"), std::string::npos);
+  EXPECT_NE(shown->FindChild("Badge/Label")->GetComponent<eng::Text>()->text.find("TEST AD"), std::string::npos);
   RunFor(1.0f);
   EXPECT_EQ(GameObject::Find("TestAd"), nullptr);
 }
