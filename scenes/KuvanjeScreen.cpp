@@ -1,5 +1,6 @@
 // The dyeing screen "KuvanjeMenu": the bowl below the egg and the dye colours along the bottom.
-// Next, Home and the hint appear once a dip has ended.
+// Next and Home are there from the start (a design opened from the gallery goes on without a
+// dip); the hint to go on appears once a dip has ended.
 #include "core/Aplikacija.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -32,8 +33,6 @@ void BuildKuvanjeScreen(DecorScene& s) {
   s.app->btnNextFromKuvanje = bar.next->gameObject();
   s.app->btnHomeFromKuvanje = bar.back->gameObject();
   s.app->kuvanjeDecor = hint;
-  bar.next->gameObject()->SetActive(false);
-  bar.back->gameObject()->SetActive(false);
   hint->SetActive(false);
 
   kit::OnClick(bar.back, s.controller, "OpenScena", 0);

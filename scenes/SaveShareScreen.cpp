@@ -35,8 +35,10 @@ void BuildSaveShareScreen(DecorScene& s) {
 
   eng::Button* save = kit::PillButton("ButtonSave", tools, Box::At(0.5f, 0, -240, 150, 440, 160),
                                       {"Button_Pill_Mint", "Save", "Icon_Save", "Save"});
+  // Share takes the picture; its ad action comes with the share panel's own Share, the moment the
+  // picture leaves, so no ad can be on the screen while the picture is taken.
   eng::Button* share = kit::PillButton("ButtonShare", tools, Box::At(0.5f, 0, 240, 150, 440, 160),
-                                       {"Button_Pill_Sky", "Share", "Icon_Share", "Share"});
+                                       {"Button_Pill_Sky", "Share", "Icon_Share"});
   kit::OnClick(save, s.controller, "SaveDesignFunc");
   // Share is wired with the share-picture panel (DecorPopUps).
 

@@ -78,6 +78,14 @@ TEST_P(DecorateJourney, FromAWhiteEggToASavedAndSharedDesign) {
                                 &missing))
       << missing;
 
+  if (GetParam() == Backend::Window) {
+    // The shared picture is the egg on its meadow, without the interface: its middle is the egg's
+    // orange, its bottom corner the meadow's green.
+    const eng::Color32 egg = picture->pixels[picture->pixels.size() / 2 + picture->width / 2];
+    EXPECT_GT(egg.r, egg.b + 60) << int(egg.r) << "," << int(egg.g) << "," << int(egg.b);
+    const eng::Color32 grass = picture->pixels[static_cast<size_t>(picture->width) * 10 + 10];
+    EXPECT_GT(grass.g, grass.b) << int(grass.r) << "," << int(grass.g) << "," << int(grass.b);
+  }
   if (!HasFailure()) journey::Remove(s);
 }
 

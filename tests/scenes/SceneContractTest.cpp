@@ -180,7 +180,8 @@ TEST_F(SceneContract, DecoratingSceneHasEveryObjectTheCodeFinds) {
                           Tagged{"Canvas/PatternMenu/TopBar/ButtonBackToKuvanje", "Back"},
                           Tagged{"Canvas/StickerMenu/TopBar/ButtonBackToPattern", "Back"},
                           Tagged{"Canvas/SaveShareMenu/Tools/ButtonSave", "Save"},
-                          Tagged{"Canvas/SaveShareMenu/Tools/ButtonShare", "Share"}}) {
+                          Tagged{"Canvas/SharePicture/Card/ButtonShareTo", "Share"},
+                          Tagged{"Canvas/SaveShareMenu/Tools/ButtonShare", "Untagged"}}) {
     eng::GameObject* go = At(t.path);
     ASSERT_NE(go, nullptr) << t.path;
     EXPECT_EQ(go->tag, t.tag) << t.path;
