@@ -11,6 +11,24 @@ function(egg_warnings target)
   endif()
 endfunction()
 
+# What every test runs with under EGG_SANITIZE: the first report ends the program with an error,
+# and leaks are checked, except inside the system libraries named in cmake/lsan.supp. Programs
+# that open a GL context check no leaks: the GL driver is loaded and unloaded with each window,
+# so its own process-long allocations are left with no module name a suppression could match.
+# EGG_SANITIZER_RUN / EGG_SANITIZER_GL_RUN wrap a test command (empty without EGG_SANITIZE).
+set(EGG_SANITIZER_RUN "")
+set(EGG_SANITIZER_GL_RUN "")
+if(EGG_SANITIZE)
+  set(EGG_LEAKS 1)
+  configure_file("${CMAKE_CURRENT_LIST_DIR}/sanitized-test.in" "${CMAKE_BINARY_DIR}/sanitized-test" @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set(EGG_LEAKS 0)
+  configure_file("${CMAKE_CURRENT_LIST_DIR}/sanitized-test.in" "${CMAKE_BINARY_DIR}/sanitized-gl-test" @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set(EGG_SANITIZER_RUN "${CMAKE_BINARY_DIR}/sanitized-test")
+  set(EGG_SANITIZER_GL_RUN "${CMAKE_BINARY_DIR}/sanitized-gl-test")
+endif()
+
 # egg_library(<folder> [RECURSE] [EXCLUDE <subdir>...] [DEPS <targets>...] [PKG <pkg-config names>...])
 # Builds every .cpp of the folder into the static library egg_<folder>.
 function(egg_library name)
@@ -43,6 +61,13 @@ function(egg_test name)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} egg_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   egg_warnings(test_${name})
   include(GoogleTest)
+  if(EGG_SANITIZE)
+    if("egg_platform_sdl" IN_LIST ARG_DEPS)
+      set_property(TARGET test_${name} PROPERTY CROSSCOMPILING_EMULATOR "${EGG_SANITIZER_GL_RUN}")
+    else()
+      set_property(TARGET test_${name} PROPERTY CROSSCOMPILING_EMULATOR "${EGG_SANITIZER_RUN}")
+    endif()
+  endif()
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -73,7 +73,12 @@ TEST_F(StencilControlsTest, MirrorButtonsMirrorBothPreviewsWhicheverMenuTheyCame
   app->listScrollToRefresh = {list, nullptr};  // a list that has gone is passed over
   for (const Case& c : cases) {
     list->refreshOrienationThumb = false;
-    (app->*c.command)(Button(c.button));
+    // Object, member pointer and button taken apart: with the sanitizers, g++ 12 loses the
+    // fixture's `this` when a member-pointer call's argument calls a member function.
+    Aplikacija* target = app;
+    const auto command = c.command;
+    eng::GameObject* button = Button(c.button);
+    (target->*command)(button);
     EXPECT_TRUE(list->refreshOrienationThumb) << c.button;
     EXPECT_EQ(app->patternImageThumb->transform().localScale, c.scale) << c.button;
     EXPECT_EQ(app->stickerImage->transform().localScale, c.scale) << c.button;
