@@ -9,6 +9,11 @@ function(egg_warnings target)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  if(EGG_FUZZ)
+    # Coverage for libFuzzer in every library; the fuzz targets add -fsanitize=fuzzer when linking.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
 endfunction()
 
 # What every test runs with under EGG_SANITIZE: the first report ends the program with an error,

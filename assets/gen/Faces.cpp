@@ -11,7 +11,6 @@ namespace art {
 namespace {
 
 constexpr uint32_t kInk = 0x3E2C2E;
-constexpr uint32_t kBlush = 0xF58FA8;
 constexpr uint32_t kTongue = 0xEE6F86;
 constexpr uint32_t kMouth = 0x7E2A3E;
 constexpr double kEyeL = 96, kEyeR = 160, kEyeY = 110, kMouthY = 160;

@@ -40,6 +40,8 @@ std::optional<std::vector<JourneyCommand>> ParseJourney(const std::string& text,
     std::istringstream words(line);
     std::vector<std::string> w;
     for (std::string t; words >> t;) w.push_back(t);
+    // Only blank characters (a vertical tab or form feed survives the trim): a blank line.
+    if (w.empty()) continue;
     JourneyCommand c{};
     c.line = lineNo;
     c.source = line;

@@ -59,6 +59,17 @@ TEST(JourneyParse, ReadsEveryCommandAndSkipsCommentsAndBlanks) {
   EXPECT_EQ(c[11].kind, K::Quit);
 }
 
+// Found by fuzzing: a line of blank characters the trim keeps (vertical tab, form feed) has no
+// words; it was read as a command with no name, past the end of its word list.
+TEST(JourneyParse, ALineOfOtherBlankCharactersIsABlankLine) {
+  std::string error;
+  auto cmds = ParseJourney("\v\v\f\n \v # note\nframes 2\n\f\n", error);
+  ASSERT_TRUE(cmds) << error;
+  ASSERT_EQ(cmds->size(), 1u);
+  EXPECT_EQ((*cmds)[0].kind, JourneyCommand::Kind::Frames);
+  EXPECT_EQ((*cmds)[0].line, 3);
+}
+
 TEST(JourneyParse, BadLinesAreNamedByNumber) {
   struct Case {
     const char* text;
