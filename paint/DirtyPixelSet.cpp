@@ -25,34 +25,16 @@ void DirtyPixelSet::EnsureSize(int width, int height) {
   for (auto [x, y] : keep) Add(x, y);
 }
 
-bool DirtyPixelSet::Contains(int x, int y) const {
-  if (InPlane(x, y)) {
-    uint64_t i = uint64_t(x) + uint64_t(y) * width_;
-    return bits_[i >> 6] >> (i & 63) & 1;
-  }
-  return outside_.count(PackKey(x, y)) != 0;
-}
+bool DirtyPixelSet::ContainsOutside(int x, int y) const { return outside_.count(PackKey(x, y)) != 0; }
 
-void DirtyPixelSet::Add(int x, int y) {
-  if (InPlane(x, y)) {
-    uint64_t i = uint64_t(x) + uint64_t(y) * width_;
-    uint64_t& word = bits_[i >> 6];
-    uint64_t bit = uint64_t(1) << (i & 63);
-    if (word & bit) {
-      eng::Log::Warning("Same key already exsist!!!");
-      return;
-    }
-    if (word == 0) touched_.push_back(uint32_t(i >> 6));
-    word |= bit;
-    ++count_;
-    return;
-  }
-  if (!outside_.insert(PackKey(x, y)).second) {
-    eng::Log::Warning("Same key already exsist!!!");
-    return;
-  }
+void DirtyPixelSet::AddOutside(int x, int y) {
+  if (!outside_.insert(PackKey(x, y)).second) return SameKey();
   ++count_;
 }
+
+void DirtyPixelSet::Touch(uint32_t word) { touched_.push_back(word); }
+
+void DirtyPixelSet::SameKey() { eng::Log::Warning("Same key already exsist!!!"); }
 
 void DirtyPixelSet::Clear() {
   if (touched_.size() > bits_.size() / 8) {

@@ -14,9 +14,23 @@ class DirtyPixelSet {
   // Lays the bit plane out for a width x height texture; keys already present are kept.
   void EnsureSize(int width, int height);
 
-  bool Contains(int x, int y) const;
+  bool Contains(int x, int y) const {
+    if (!InPlane(x, y)) return ContainsOutside(x, y);
+    const uint64_t i = uint64_t(x) + uint64_t(y) * uint64_t(width_);
+    return bits_[i >> 6] >> (i & 63) & 1;
+  }
   // Adds the key; a key already present logs "Same key already exsist!!!" and changes nothing.
-  void Add(int x, int y);
+  // (The common case is inline and small: the blend calls it for every copy of every pixel.)
+  __attribute__((always_inline)) void Add(int x, int y) {
+    if (!InPlane(x, y)) return AddOutside(x, y);
+    const uint64_t i = uint64_t(x) + uint64_t(y) * uint64_t(width_);
+    uint64_t& word = bits_[i >> 6];
+    const uint64_t bit = uint64_t(1) << (i & 63);
+    if (word & bit) return SameKey();
+    if (word == 0) Touch(uint32_t(i >> 6));
+    word |= bit;
+    ++count_;
+  }
   void Clear();
   size_t Count() const { return count_; }
   // The keys as their texts, sorted (for checks and diagnostics).
@@ -26,6 +40,10 @@ class DirtyPixelSet {
 
  private:
   bool InPlane(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  bool ContainsOutside(int x, int y) const;
+  void AddOutside(int x, int y);
+  static void SameKey();
+  void Touch(uint32_t word);
   static uint64_t PackKey(int x, int y) { return uint64_t(uint32_t(x)) << 32 | uint32_t(y); }
 
   int width_ = 0, height_ = 0;

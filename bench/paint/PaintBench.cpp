@@ -6,6 +6,7 @@
 
 #include "core/GlobalVariables.h"
 #include "paint/Farbanje.h"
+#include "paint/StampBlendReference.h"
 #include "paint/StencilController.h"
 #include "paint/TextKeyedDirtySet.h"
 #include "platform/engine/Engine.h"
@@ -66,6 +67,22 @@ void BM_Stamp_Open(benchmark::State& state) {
   state.SetLabel(state.range(0) == 1 ? "8 copies" : "16 copies");
 }
 BENCHMARK(BM_Stamp_Open)->Arg(1)->Arg(2);
+
+// The same open-stencil stamp (8 copies) through the pixel-by-pixel reference, for the ratio.
+void BM_Stamp_Open_Reference(benchmark::State& state) {
+  Scene s({0, 0, 0, 0});
+  const MyPoint p[1] = {MyPoint(300, 500)};
+  StencilLookup lookup = s.st->Lookup();
+  StampContext ctx{s.f->dimenzijeFarbe, 1, false, &lookup};
+  StampRequest r{p, 1, FarbanjeMode::BrushColor, &s.f->arrayFarbe, 20, kRed, &s.f->arrayCetkice, true,
+                 &s.f->arrayFarbeMaskaSljokice, 8};
+  int i = 0;
+  for (auto _ : state) {
+    r.colorBrush = (i++ & 1) ? kRed : Color32{0, 200, 0, 255};
+    benchmark::DoNotOptimize(StampBlendReference(r, ctx, &*s.f->dicPixelDirty));
+  }
+}
+BENCHMARK(BM_Stamp_Open_Reference);
 
 // Half-open stencil: each iteration empties the set first (a stencil change), as both forms must.
 template <class Dirty>
