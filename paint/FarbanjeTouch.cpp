@@ -50,14 +50,18 @@ void Farbanje::LateUpdate() {
     prethodnaPozicija = pointer;
     // One hit test serves the press: both uses ask about the same point in the same frame.
     const bool onEgg = PronadjiTackuSudara(pointer);
-    if (onEgg) {
-      texPozicijaOld = texPozicija;
-      if (isStickerEnabled) {
-        FarbamoCeoStencilSticker();
-        return;
-      }
+    if (!onEgg) {
+      // A press beside the egg ends the stroke before it: a drag that slides onto the egg
+      // starts afresh at its first hit instead of drawing a line from the old stroke's end.
+      texPozicijaOld = MyPoint(0, 0);
+      return;
     }
-    if (threshold == 0 || !onEgg) return;
+    texPozicijaOld = texPozicija;
+    if (isStickerEnabled) {
+      FarbamoCeoStencilSticker();
+      return;
+    }
+    if (threshold == 0) return;
     const MyPoint at[1] = {texPozicija};
     NamestiListuBojaZaTexturu(at, 1, FarbanjeMode::BrushColor, arrayFarbe, poludimenzija, bojaCetkice, arrayCetkice,
                               parametarskaCetkica, &arrayFarbeMaskaSljokice, kCopiesAroundEgg);

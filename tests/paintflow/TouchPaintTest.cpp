@@ -108,17 +108,30 @@ TEST_F(TouchPaintTest, LeavingTheEggEndsTheStrokeAndComingBackStartsAFreshOne) {
   EXPECT_EQ(Pixel(64, 45), kWhite);
 }
 
-TEST_F(TouchPaintTest, APressOffTheEggKeepsTheLastStampOfTheStrokeBefore) {
+TEST_F(TouchPaintTest, APressOffTheEggEndsTheStrokeBefore) {
   Press(ScreenOf(64, 20));
   Step();
   Release(ScreenOf(64, 20));
   Step();
-  Press({5, 5, 0});
+  Press({5, 5, 0});  // just off the egg
   Step();
-  EXPECT_EQ(farbanje->texPozicijaOld, MyPoint(64, 20));
-  MoveTo(ScreenOf(64, 110));
+  EXPECT_EQ(farbanje->texPozicijaOld, MyPoint(0, 0));
+  MoveTo(ScreenOf(64, 110));  // the drag slides onto the egg
   Step();
-  EXPECT_EQ(Pixel(64, 65), kPaint);
+  // A fresh stroke at the first hit: no line from the old stroke's last stamp across the egg.
+  EXPECT_EQ(Pixel(64, 110), kPaint);
+  EXPECT_EQ(Pixel(64 + 128, 110), kPaint);
+  for (int y : {45, 65, 85}) EXPECT_EQ(Pixel(64, y), kWhite) << y;
+  EXPECT_EQ(farbanje->texPozicijaOld, MyPoint(64, 110));
+  // The drag goes on from there, interpolated as usual.
+  MoveTo(ScreenOf(124, 110));
+  Step();
+  EXPECT_EQ(Pixel(94, 110), kPaint);
+  EXPECT_EQ(Pixel(64, 65), kWhite);
+  // The drag took no undo snapshot: undo goes back to before the first stroke.
+  farbanje->Undo();
+  EXPECT_EQ(Pixel(64, 20), kWhite);
+  EXPECT_EQ(Pixel(64, 110), kWhite);
 }
 
 TEST_F(TouchPaintTest, AStrokeFromColumnZeroCountsAsNotUnderWay) {
