@@ -14,6 +14,11 @@ struct WaitForEndOfFrame {};
 struct WaitForSeconds {
   float seconds = 0;
 };
+// g++ 12 destroys temporaries inside a co_await expression twice. A predicate whose captures
+// own something (a shared_ptr, a string) must therefore be named before it is awaited:
+//   WaitUntil ready{[job] { return job->done; }};
+//   co_await std::move(ready);
+// Captures of plain pointers and numbers are safe either way.
 struct WaitUntil {
   std::function<bool()> predicate;
 };

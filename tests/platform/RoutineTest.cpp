@@ -1,6 +1,7 @@
 // Routines and delayed calls on the frame clock.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -125,4 +126,29 @@ TEST_F(RoutineTest, PostedWorkRunsOnTheNextFrameInOrder) {
   EXPECT_EQ(trace, (std::vector<std::string>{"one", "two"}));
 }
 
+}  // namespace
+
+namespace {
+// A predicate that owns what it watches, awaited in the named form the engine asks for.
+class Waiter : public ComponentBase<Waiter> {
+ public:
+  int resumed = 0;
+  Routine Wait(std::shared_ptr<int> flag) {
+    WaitUntil ready{[flag] { return *flag > 0; }};
+    co_await std::move(ready);
+    ++resumed;
+  }
+};
+
+TEST_F(RoutineTest, WaitUntilWithAnOwningPredicate) {
+  auto* waiter = GameObject::Create("waiter")->AddComponent<Waiter>();
+  auto flag = std::make_shared<int>(0);
+  waiter->StartCoroutine(waiter->Wait(flag));
+  Frames(2);
+  EXPECT_EQ(waiter->resumed, 0);
+  *flag = 1;
+  Frames(1);
+  EXPECT_EQ(waiter->resumed, 1);
+  EXPECT_EQ(flag.use_count(), 1) << "the finished routine let go of its predicate";
+}
 }  // namespace
