@@ -24,6 +24,15 @@ TEST_P(BackKeyJourney, WalksBackAndLeavesFromTheMainMenu) {
                       "Radimo escape za loadMenu",
                       "ShowMenu: MainMenu",
                       "Awake LevelLoaded : Decorating",
+                      "Radimo escape za pattern", "ShowMenu: KuvanjeMenu",
+                      "Radimo escape za sticker", "ShowMenu: PatternMenu",
+                      "Radimo escape za emoticon", "ShowMenu: StickerMenu",
+                      "Radimo escape za saveShare", "ShowMenu: EmoticonMenu",
+                      "Radimo escape za sharePicture", "PlayOpenAnimation: SharePicture, otvoren: SharePicture",
+                      "Radimo escape za saveShare", "ShowMenu: EmoticonMenu",
+                      "Radimo escape za emoticon", "ShowMenu: StickerMenu",
+                      "Radimo escape za sticker", "ShowMenu: PatternMenu",
+                      "Radimo escape za pattern", "ShowMenu: KuvanjeMenu",
                       "Radimo escape za kuvanje",
                       "Awake LevelLoaded : MainMenu",
                       "Radimo escape za exit",
@@ -31,8 +40,8 @@ TEST_P(BackKeyJourney, WalksBackAndLeavesFromTheMainMenu) {
                   },
                   &missing))
       << "missing or out of order: " << missing << "\n" << run.log;
-  // The back key is pressed four times and acts four times.
-  EXPECT_EQ(run.LogCount("Radimo escape za"), 4);
+  // Every press of the back key acts once.
+  EXPECT_EQ(run.LogCount("Radimo escape za"), 13);
 
   if (GetParam() == Backend::Window) {
     // Back in the main menu, nothing covers the big green Play button (sampled beside its white triangle).
