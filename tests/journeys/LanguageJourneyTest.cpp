@@ -39,6 +39,8 @@ TEST_P(LanguageJourney, ArabicKoreanAndBackToEnglish) {
     // The gallery button's caption on the main menu: another script in Arabic and in Korean.
     EXPECT_GT(DifferingIn(s, "english.png", "arabic.png", 420, 1300, 820, 1400), 50);
     EXPECT_GT(DifferingIn(s, "english.png", "korean.png", 420, 1300, 820, 1400), 50);
+    // The gallery entries' Load captions follow too.
+    EXPECT_GT(DifferingIn(s, "gallery_english.png", "gallery_arabic.png", 560, 400, 800, 460), 30);
     // The options panel's title and Rate caption change with each language and come back with
     // English.
     struct Box {
