@@ -113,18 +113,33 @@ inline void FillPixels(eng::Color32* dst, uint8_t byte, int len) {
   if (len > 0) std::memset(static_cast<void*>(dst), byte, size_t(len) * 4);
 }
 
-// One run of len >= 4 packed pixels to dst and, when given, the glitter colour g to gdst, in
-// 16-byte moves; the last move overlaps the one before rather than finishing pixel by pixel.
-inline void CopyRun(eng::Color32* dst, eng::Color32* gdst, const uint32_t* src, uint32_t g, int len) {
+// One run of len >= 4 packed pixels to dst, and the glitter colour g to gdst when given, 32
+// bytes at a time; the last moves overlap the ones before rather than finishing pixel by pixel.
+template <bool Glitter>
+inline void CopyRunTo(eng::Color32* dst, eng::Color32* gdst, const uint32_t* src, uint32_t g, int len) {
   using V4 = uint32_t __attribute__((vector_size(16)));
   const V4 gv = {g, g, g, g};
-  auto move = [&](int i) {
-    std::memcpy(static_cast<void*>(dst + i), src + i, 16);
-    if (gdst) std::memcpy(static_cast<void*>(gdst + i), &gv, 16);
+  auto move = [&](int i) __attribute__((always_inline)) {
+    V4 v;
+    std::memcpy(&v, src + i, 16);
+    std::memcpy(static_cast<void*>(dst + i), &v, 16);
+    if constexpr (Glitter) std::memcpy(static_cast<void*>(gdst + i), &gv, 16);
   };
-  int i = 0;
-  for (; i + 4 <= len; i += 4) move(i);
-  if (i < len) move(len - 4);
+  if (len >= 8) {
+    for (int i = 0; i < len - 8; i += 8) {
+      move(i);
+      move(i + 4);
+    }
+    move(len - 8);
+    move(len - 4);
+  } else {
+    move(0);
+    move(len - 4);
+  }
+}
+inline void CopyRun(eng::Color32* dst, eng::Color32* gdst, const uint32_t* src, uint32_t g, int len) {
+  if (gdst) CopyRunTo<true>(dst, gdst, src, g, len);
+  else CopyRunTo<false>(dst, nullptr, src, g, len);
 }
 
 }  // namespace stampdetail
