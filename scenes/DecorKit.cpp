@@ -31,9 +31,9 @@ eng::GameObject* ToolCard(eng::GameObject* screen, float height) {
 
 kit::ListParts CatalogueList(const std::string& name, eng::GameObject* parent, const Box& box, float item,
                              bool animated) {
-  kit::ListSpec spec;
-  spec.itemSize = {item, item};
-  kit::ListParts p = kit::MakeList(name, parent, box, spec, animated);
+  kit::ListSpec cfg;
+  cfg.itemSize = {item, item};
+  kit::ListParts p = kit::MakeList(name, parent, box, cfg, animated);
   p.content->AddComponent<Scroll>();
   p.content->AddComponent<ScrollManager>();
   return p;

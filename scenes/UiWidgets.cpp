@@ -47,12 +47,12 @@ eng::GameObject* Card(const std::string& name, eng::GameObject* parent, const Bo
   return go;
 }
 
-eng::Slider* MakeSlider(const std::string& name, eng::GameObject* parent, const Box& box, const SliderSpec& spec) {
+eng::Slider* MakeSlider(const std::string& name, eng::GameObject* parent, const Box& box, const SliderSpec& cfg) {
   eng::GameObject* go = Node(name, parent, box);
   // A clear hit area over the whole control, so a thin track is still easy to grab.
   AddImage(go, nullptr, eng::Color(1, 1, 1, 0));
   const float thick = 26;
-  Box track = spec.vertical ? Box{{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {thick, -40}}
+  Box track = cfg.vertical ? Box{{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {thick, -40}}
                             : Box{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-40, thick}};
   ImageNode("Background", go, track, UiSprite("Slider_Track"), look::kTrack);
   eng::GameObject* fillArea = Node("Fill Area", go, track);
@@ -60,16 +60,16 @@ eng::Slider* MakeSlider(const std::string& name, eng::GameObject* parent, const 
   eng::GameObject* handleArea = Node("Handle Slide Area", go, track);
   eng::GameObject* handle = ImageNode("Handle", handleArea, Box{{0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {76, 50}},
                                       UiSprite("Slider_Handle"));
-  if (spec.vertical) kit::RectOf(handle)->sizeDelta = {50, 76};
+  if (cfg.vertical) kit::RectOf(handle)->sizeDelta = {50, 76};
   auto* s = go->AddComponent<eng::Slider>();
-  s->direction = spec.vertical ? eng::SliderDirection::BottomToTop : eng::SliderDirection::LeftToRight;
-  s->minValue = spec.min;
-  s->maxValue = spec.max;
-  s->wholeNumbers = spec.wholeNumbers;
+  s->direction = cfg.vertical ? eng::SliderDirection::BottomToTop : eng::SliderDirection::LeftToRight;
+  s->minValue = cfg.min;
+  s->maxValue = cfg.max;
+  s->wholeNumbers = cfg.wholeNumbers;
   s->fillRect = RectOf(fill);
   s->handleRect = RectOf(handle);
   s->targetGraphic = handle->GetComponent<eng::Image>();
-  s->SetValueWithoutNotify(spec.value);
+  s->SetValueWithoutNotify(cfg.value);
   Gate(go);
   return s;
 }
@@ -125,7 +125,7 @@ void GalleryTemplate(eng::GameObject* t, eng::Vector2 size) {
 }
 }  // namespace
 
-ListParts MakeList(const std::string& name, eng::GameObject* parent, const Box& box, const ListSpec& spec,
+ListParts MakeList(const std::string& name, eng::GameObject* parent, const Box& box, const ListSpec& cfg,
                    bool animated) {
   ListParts p;
   if (animated) {
@@ -136,7 +136,7 @@ ListParts MakeList(const std::string& name, eng::GameObject* parent, const Box& 
     p.holder = Node(name, parent, box);
   }
   // The clip and the scroll view, with room at the bottom (or side) for the scrollbar.
-  Box maskBox = spec.horizontal ? Box{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 8}, {-24, -40}}
+  Box maskBox = cfg.horizontal ? Box{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 8}, {-24, -40}}
                                 : Box{{0, 0}, {1, 1}, {0.5f, 0.5f}, {-14, 0}, {-52, -16}};
   p.mask = Node("Mask", p.holder, maskBox);
   AddImage(p.mask, nullptr, eng::Color(1, 1, 1, 0.01f));
@@ -144,49 +144,49 @@ ListParts MakeList(const std::string& name, eng::GameObject* parent, const Box& 
   p.view = p.mask->AddComponent<eng::ScrollRect>();
   Gate(p.mask);
 
-  Box contentBox = spec.horizontal ? Box{{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}}
+  Box contentBox = cfg.horizontal ? Box{{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}}
                                    : Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}};
   p.content = Node("Scroll", p.mask, contentBox);
-  if (spec.horizontal) {
+  if (cfg.horizontal) {
     auto* row = p.content->AddComponent<eng::HorizontalLayoutGroup>();
-    row->spacing = spec.spacing;
-    row->padding = {spec.spacing, spec.spacing, 0, 0};
+    row->spacing = cfg.spacing;
+    row->padding = {cfg.spacing, cfg.spacing, 0, 0};
     row->childAlignment = eng::TextAnchor::MiddleLeft;
     auto* fit = p.content->AddComponent<eng::ContentSizeFitter>();
     fit->horizontalFit = eng::FitMode::PreferredSize;
   }
   p.view->content = RectOf(p.content);
   p.view->viewport = RectOf(p.mask);
-  p.view->horizontal = spec.horizontal;
-  p.view->vertical = !spec.horizontal;
+  p.view->horizontal = cfg.horizontal;
+  p.view->vertical = !cfg.horizontal;
   p.view->movementType = eng::MovementType::Clamped;
 
   // The template: a button whose own image is the item's background.
-  Box tBox = spec.horizontal ? Box::At(0, 0.5f, spec.itemSize.x / 2, 0, spec.itemSize.x, spec.itemSize.y)
-                             : Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, spec.itemSize.y}};
+  Box tBox = cfg.horizontal ? Box::At(0, 0.5f, cfg.itemSize.x / 2, 0, cfg.itemSize.x, cfg.itemSize.y)
+                             : Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, cfg.itemSize.y}};
   p.templ = Node("ButtonEmpty", p.content, tBox);
-  AddImage(p.templ, UiSprite(spec.look == ItemLook::Gallery ? "Panel" : "ListItem"));
+  AddImage(p.templ, UiSprite(cfg.look == ItemLook::Gallery ? "Panel" : "ListItem"));
   p.templ->AddComponent<eng::Button>();
   Gate(p.templ);
   auto* le = p.templ->AddComponent<eng::LayoutElement>();
-  le->preferredWidth = spec.itemSize.x;
-  le->preferredHeight = spec.itemSize.y;
-  if (spec.look == ItemLook::Gallery) GalleryTemplate(p.templ, spec.itemSize);
-  else CatalogueTemplate(p.templ, spec.itemSize);
+  le->preferredWidth = cfg.itemSize.x;
+  le->preferredHeight = cfg.itemSize.y;
+  if (cfg.look == ItemLook::Gallery) GalleryTemplate(p.templ, cfg.itemSize);
+  else CatalogueTemplate(p.templ, cfg.itemSize);
 
   // A slim scrollbar along the bottom (horizontal) or the right edge (vertical).
-  Box barBox = spec.horizontal ? Box{{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {-60, 14}}
+  Box barBox = cfg.horizontal ? Box{{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {-60, 14}}
                                : Box{{1, 0}, {1, 1}, {1, 0.5f}, {-6, 0}, {18, -40}};
-  eng::GameObject* bar = ImageNode(spec.horizontal ? "Scrollbar Horizontal" : "Scrollbar Vertical", p.holder, barBox,
+  eng::GameObject* bar = ImageNode(cfg.horizontal ? "Scrollbar Horizontal" : "Scrollbar Vertical", p.holder, barBox,
                                    UiSprite("Slider_Track"), look::kTrack);
   bar->GetComponent<eng::Image>()->raycastTarget = true;
   eng::GameObject* area = Node("Sliding Area", bar, Box::Fill());
   eng::GameObject* handle = ImageNode("Handle", area, Box::Fill(), UiSprite("Slider_Fill"), look::kPinkSoft);
   p.bar = bar->AddComponent<eng::Scrollbar>();
-  p.bar->direction = spec.horizontal ? eng::ScrollbarDirection::LeftToRight : eng::ScrollbarDirection::BottomToTop;
+  p.bar->direction = cfg.horizontal ? eng::ScrollbarDirection::LeftToRight : eng::ScrollbarDirection::BottomToTop;
   p.bar->handleRect = RectOf(handle);
   Gate(bar);
-  if (spec.horizontal) p.view->horizontalScrollbar = p.bar;
+  if (cfg.horizontal) p.view->horizontalScrollbar = p.bar;
   else p.view->verticalScrollbar = p.bar;
   return p;
 }

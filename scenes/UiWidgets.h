@@ -35,7 +35,7 @@ struct SliderSpec {
   bool vertical = false;
 };
 // A slider with "Background", "Fill Area/Fill" and "Handle Slide Area/Handle".
-eng::Slider* MakeSlider(const std::string& name, eng::GameObject* parent, const Box& box, const SliderSpec& spec);
+eng::Slider* MakeSlider(const std::string& name, eng::GameObject* parent, const Box& box, const SliderSpec& cfg);
 // Wires the slider's value change to an operation by name; passOwnObject sends the slider's object
 // (for commands that take "the slider that changed"), otherwise the new value.
 void OnValueChanged(eng::Slider* s, eng::GameObject* target, const std::string& method, bool passOwnObject);
@@ -57,7 +57,7 @@ struct ListParts {
 };
 // The holder is an animated panel (IsOpen) unless animated is false. The content carries the row
 // layout and size fitter of a horizontal list; the scene adds the list behaviour.
-ListParts MakeList(const std::string& name, eng::GameObject* parent, const Box& box, const ListSpec& spec,
+ListParts MakeList(const std::string& name, eng::GameObject* parent, const Box& box, const ListSpec& cfg,
                    bool animated = true);
 
 }  // namespace kit

@@ -32,14 +32,14 @@ void main() {
 #define EGG_LIGHTING                                                                             \
   "uniform vec3 uCamPos;\n"                                                                      \
   "const vec3 kLightDir = vec3(-0.42, 0.62, 0.66);\n"                                            \
-  "vec3 SoftLight(vec3 albedo, vec3 N, vec3 V, float gloss, float spec) {\n"                     \
+  "vec3 SoftLight(vec3 albedo, vec3 N, vec3 V, float gloss, float specular) {\n"                     \
   "  vec3 L = normalize(kLightDir);\n"                                                           \
   "  float wrapped = max(0.0, (dot(N, L) + 0.4) / 1.4);\n"                                       \
   "  vec3 sky = vec3(1.0, 0.98, 0.95);\n"                                                        \
   "  vec3 ground = vec3(0.70, 0.68, 0.72);\n"                                                    \
   "  vec3 ambient = mix(ground, sky, N.y * 0.5 + 0.5) * 0.42;\n"                                 \
   "  vec3 H = normalize(L + V);\n"                                                               \
-  "  float s = pow(max(0.0, dot(N, H)), gloss) * spec;\n"                                        \
+  "  float s = pow(max(0.0, dot(N, H)), gloss) * specular;\n"                                        \
   "  float rim = pow(1.0 - max(0.0, dot(N, V)), 3.0) * 0.10;\n"                                  \
   "  return albedo * (ambient + wrapped * vec3(1.0, 0.97, 0.93) * 0.72) + vec3(s) + rim * sky;\n" \
   "}\n"
