@@ -57,9 +57,10 @@ function(egg_library name)
   egg_warnings(egg_${name})
 endfunction()
 
-# egg_test(<name> DEPS <targets>...): every .cpp of the current folder into test_<name>, run by ctest.
+# egg_test(<name> [GL] DEPS <targets>...): every .cpp of the current folder into test_<name>, run by
+# ctest. GL: the tests open a GL context, themselves or through a program they start.
 function(egg_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GL" "" "DEPS" ${ARGN})
   find_package(GTest REQUIRED)
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(test_${name} ${srcs})
@@ -67,7 +68,7 @@ function(egg_test name)
   egg_warnings(test_${name})
   include(GoogleTest)
   if(EGG_SANITIZE)
-    if("egg_platform_sdl" IN_LIST ARG_DEPS)
+    if(ARG_GL OR "egg_platform_sdl" IN_LIST ARG_DEPS)
       set_property(TARGET test_${name} PROPERTY CROSSCOMPILING_EMULATOR "${EGG_SANITIZER_GL_RUN}")
     else()
       set_property(TARGET test_${name} PROPERTY CROSSCOMPILING_EMULATOR "${EGG_SANITIZER_RUN}")
