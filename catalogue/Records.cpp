@@ -32,13 +32,17 @@ int ParseIdNumber(const std::string& id, size_t prefixLength) {
   return static_cast<int>(v);
 }
 
+// The sprite's column and row in its 8-column sheet, from the id's number.
+void SheetCell(int n, int& column, int& row) {
+  column = n % 8;
+  row = n / 8;
+}
+
 }  // namespace
 
 void PaternItem::IdPatern(const std::string& id) {
   idPatern = id;
-  int n = ParseIdNumber(id, 8);
-  texOffsetX = n % 8;
-  texOffsetY = n / 8;
+  SheetCell(ParseIdNumber(id, 8), texOffsetX, texOffsetY);
 }
 
 void PaternItem::SetItemNoColor(const PaternItem& obj) {
@@ -50,9 +54,7 @@ void PaternItem::SetItemNoColor(const PaternItem& obj) {
 
 void StickerItem::IdSticker(const std::string& id) {
   idSticker = id;
-  int n = ParseIdNumber(id, 8);
-  texOffsetX = n % 8;
-  texOffsetY = n / 8;
+  SheetCell(ParseIdNumber(id, 8), texOffsetX, texOffsetY);
 }
 
 void StickerItem::SetItemNoColor(const StickerItem& obj) {
@@ -65,9 +67,7 @@ void StickerItem::SetItemNoColor(const StickerItem& obj) {
 void EmoticonItem::IdEmoticon(const std::string& id) {
   idEmoticon = id;
   try {
-    int n = ParseIdNumber(id, 9);
-    texOffsetX = n % 8;
-    texOffsetY = n / 8;
+    SheetCell(ParseIdNumber(id, 9), texOffsetX, texOffsetY);
   } catch (const std::invalid_argument&) {
     ResetToNoFace();
   }
