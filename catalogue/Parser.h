@@ -75,8 +75,10 @@ class Parser {
   // Puts an entry for saveIndex dated now at the front, then writes the file (its result).
   static bool AddSaveItemXML();
   // Removes this very entry, then writes the file; an entry not in the index is logged and the
-  // file is left alone (false).
+  // file is left alone (false). When the file cannot be written the entry is put back where it
+  // was (logged, false), so the list keeps mirroring the file.
   static bool DeleteSaveItemXML(const SaveItemPtr& tempSave);
+  static bool IsListed(const SaveItemPtr& item);  // this very entry is in listSaveItem
   // The entries for the designs whose design file and both textures are in the data folder
   // (the bundled ones: their textures), newest (highest number) first, without dates: what the
   // gallery can still show when the index file is lost or unreadable.

@@ -131,15 +131,25 @@ bool Parser::AddSaveItemXML() {
   return SaveXMLsavedDesign();
 }
 
+bool Parser::IsListed(const SaveItemPtr& item) {
+  return item && std::find(listSaveItem.begin(), listSaveItem.end(), item) != listSaveItem.end();
+}
+
 bool Parser::DeleteSaveItemXML(const SaveItemPtr& tempSave) {
   auto it = std::find(listSaveItem.begin(), listSaveItem.end(), tempSave);
   if (!tempSave || it == listSaveItem.end()) {
     eng::Log::Info("Ovaj save item ne postoji u listSave");
     return false;
   }
+  const auto at = it - listSaveItem.begin();
   listSaveItem.erase(it);
   eng::Log::Info("Brisem iz listSave. Ostalo je jos: " + std::to_string(listSaveItem.size()));
-  return SaveXMLsavedDesign();
+  if (SaveXMLsavedDesign()) return true;
+  // The file still lists the entry (a full disk, say): so does the list, and the design stays.
+  listSaveItem.insert(listSaveItem.begin() + at, tempSave);
+  eng::Log::Error("DeleteSaveItemXML: the index could not be written; design " + std::to_string(tempSave->indexName) +
+                  " is kept");
+  return false;
 }
 
 std::vector<SaveItemPtr> Parser::FindSavedDesignFiles() {

@@ -213,6 +213,11 @@ void ScrollItemLoad::DeleteItemData() {
     return;
   }
   const int n = data->indexName;
+  // The index goes first: a run killed half way leaves files nobody lists (their numbers are
+  // skipped by later saves), never a listed design without its files. When the index cannot be
+  // written the design stays whole and listed.
+  const bool listed = Parser::IsListed(data);
+  if (listed && !Parser::DeleteSaveItemXML(data)) return;
   // Built from the checked number only: an entry's number can never name a file elsewhere.
   for (const std::string& path : {SavePaths::ThumbFile(n), SavePaths::DesignFile(n), SavePaths::MainTexFile(n), SavePaths::MaskFile(n)}) {
     if (path.empty()) continue;
@@ -223,7 +228,7 @@ void ScrollItemLoad::DeleteItemData() {
       eng::Log::Info("Nepostoji file at : " + path);
     }
   }
-  Parser::DeleteSaveItemXML(data);
+  if (!listed) Parser::DeleteSaveItemXML(data);  // says it is not in the index
   ScrollLoad* list = gameObject()->parent() ? gameObject()->parent()->GetComponent<ScrollLoad>() : nullptr;
   if (list) list->Invoke("OnScrolling", 0.5f);
   clearItem();

@@ -247,6 +247,28 @@ TEST_F(GalleryTest, DeletingAPartlyMissingDesignDeletesWhatExists) {
   EXPECT_EQ(s.Thumbs(), "1");
 }
 
+// The index is written before any file goes: when it cannot be (a full disk), the design stays
+// whole, listed, and in the gallery.
+TEST_F(GalleryTest, ADeleteWhoseIndexCannotBeWrittenKeepsTheDesign) {
+  WriteGallery(2);  // 3, 2
+  GalleryScene s = GalleryScene::Build();
+  Open(s);
+  eng::LogCapture log;
+  eng::Files::SetWriteFault([](const std::string& path, size_t) { return path != SavePaths::IndexFile(); });
+  s.Items()[0]->DeleteItemData();
+  eng::Files::SetWriteFault({});
+  Frames(1);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the index could not be written; design 3 is kept"));
+  EXPECT_EQ(Numbers(), (std::vector<int>{3, 2}));
+  for (const std::string& path : {SavePaths::ThumbFile(3), SavePaths::DesignFile(3), SavePaths::MainTexFile(3), SavePaths::MaskFile(3)})
+    EXPECT_TRUE(eng::Files::Exists(path)) << path;
+  EXPECT_EQ(s.Items().size(), 2u);
+  // Once the disk has room again the same entry deletes.
+  s.Items()[0]->DeleteItemData();
+  EXPECT_EQ(Numbers(), std::vector<int>{2});
+  EXPECT_FALSE(eng::Files::Exists(SavePaths::MainTexFile(3)));
+}
+
 TEST_F(GalleryTest, ThumbnailsThatCannotBeFetchedLeaveTheEntryBlack) {
   WriteGallery(1);  // design 2
   GalleryScene s = GalleryScene::Build();
