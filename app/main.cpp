@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   }
   if (!opts->dataDir.empty()) eng::DataFolder::Set(opts->dataDir);
   eng::Files::CreateDirectories(eng::DataFolder::Get());
+  eng::Files::RemoveLeftoverTemporaries(eng::DataFolder::Get());
 
   // The journey is read and checked before anything starts, so a typo costs no run.
   std::vector<eng::JourneyCommand> journey;

@@ -94,6 +94,20 @@ bool Files::WriteBytes(const std::string& path, const void* data, size_t size) {
   return true;
 }
 
+int Files::RemoveLeftoverTemporaries(const std::string& dir) {
+  int removed = 0;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string path = it->path().string();
+    if (!path.ends_with(kTempSuffix) || !it->is_regular_file(ec)) continue;
+    if (::unlink(path.c_str()) == 0) {
+      Log::Info("Removed a half-written file left by an earlier run: " + path);
+      ++removed;
+    }
+  }
+  return removed;
+}
+
 bool Files::Exists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0;

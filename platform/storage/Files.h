@@ -25,6 +25,10 @@ struct Files {
 
   // The suffix of temporary files; a file ending in it is never a finished file.
   static constexpr std::string_view kTempSuffix = ".tmp~";
+  // Deletes the temporary files under dir (its subfolders too) that a process killed in the
+  // middle of a write left behind; each is logged. Only for start-up: a write still running in
+  // another process would lose its temporary file and fail (logged, its old file intact).
+  static int RemoveLeftoverTemporaries(const std::string& dir);
 
   // Test hook: called before each write with the target path and the bytes about to be written;
   // returning false makes that write fail as a full disk would (nothing renamed).

@@ -67,6 +67,21 @@ TEST_F(StorageTest, AtomicWriteReplacesWholeFile) {
   EXPECT_FALSE(Files::ReadText(f));
 }
 
+TEST_F(StorageTest, LeftoverTemporariesGoAtStartUpAndNothingElse) {
+  const std::string tmp(Files::kTempSuffix);
+  ASSERT_TRUE(Files::CreateDirectories(dataDir + "/Save/XML"));
+  for (const char* f : {"/MainTex5.png", "/Save/XML/SavedItems.xml", "/notes.tmp", "/Save/XML/a.tmp~.xml"})
+    ASSERT_TRUE(Files::WriteText(dataDir + f, "whole"));
+  for (const char* f : {"/MainTex5.png", "/Save/XML/SavedItems.xml"})
+    ASSERT_TRUE(Files::WriteText(dataDir + f + tmp, "half"));
+  LogCapture log;
+  EXPECT_EQ(Files::RemoveLeftoverTemporaries(dataDir), 2);
+  EXPECT_TRUE(log.Contains("Removed a half-written file left by an earlier run: " + dataDir + "/Save/XML/SavedItems.xml" + tmp));
+  EXPECT_EQ(Files::List(dataDir), (std::vector<std::string>{"MainTex5.png", "Save", "notes.tmp"}));
+  EXPECT_EQ(Files::List(dataDir + "/Save/XML"), (std::vector<std::string>{"SavedItems.xml", "a.tmp~.xml"}));
+  EXPECT_EQ(Files::RemoveLeftoverTemporaries(dataDir + "/missing"), 0);
+}
+
 TEST_F(StorageTest, TextResourcesSyncAndInTheBackground) {
   std::string root = eggtest::MakeTempDir("eggres-");
   Files::CreateDirectories(root + "/XML");
