@@ -216,6 +216,7 @@ void ScrollItemLoad::DeleteItemData() {
   // The index goes first: a run killed half way leaves files nobody lists (their numbers are
   // skipped by later saves), never a listed design without its files. When the index cannot be
   // written the design stays whole and listed.
+  eng::Log::Info("Deleting design " + std::to_string(n));
   const bool listed = Parser::IsListed(data);
   if (listed && !Parser::DeleteSaveItemXML(data)) return;
   // Built from the checked number only: an entry's number can never name a file elsewhere.

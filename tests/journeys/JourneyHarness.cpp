@@ -62,17 +62,21 @@ int Run::LogCount(const std::string& text) const {
 }
 
 Run Replay(const std::string& script, const Session& s, Backend backend) {
-  Run r;
   auto text = eng::Files::ReadText(std::string(EGG_JOURNEY_DIR) + "/" + script + ".journey");
-  if (!text) return r;
+  if (!text) return {};
   std::string body = *text;
   for (size_t p; (p = body.find("@OUT@")) != std::string::npos;) body.replace(p, 5, s.out);
-  const std::string scriptFile = s.out + "/" + script + ".journey";
-  const std::string logFile = s.out + "/" + script + "-" + Name(backend) + ".log";
-  std::filesystem::remove(logFile);
-  if (!eng::Files::WriteText(scriptFile, body)) return r;
+  return Finish(Start(body, script, s, backend));
+}
 
-  std::vector<std::string> args = {EGG_APP_PATH, "--data-dir", s.data, "--script", scriptFile, "--log", logFile};
+Started Start(const std::string& scriptText, const std::string& name, const Session& s, Backend backend) {
+  Started started;
+  const std::string scriptFile = s.out + "/" + name + ".journey";
+  started.logFile = s.out + "/" + name + "-" + Name(backend) + ".log";
+  std::filesystem::remove(started.logFile);
+  if (!eng::Files::WriteText(scriptFile, scriptText)) return started;
+
+  std::vector<std::string> args = {EGG_APP_PATH, "--data-dir", s.data, "--script", scriptFile, "--log", started.logFile};
   if (backend == Backend::Headless) args.push_back("--headless");
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
@@ -101,11 +105,31 @@ Run Replay(const std::string& script, const Session& s, Backend backend) {
   pid_t pid = 0;
   const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return r;
-  int status = 0;
-  if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-  if (auto log = eng::Files::ReadText(logFile)) r.log = *log;
+  if (rc == 0) started.pid = pid;
+  return started;
+}
+
+namespace {
+Run Collect(const Started& p, int status) {
+  Run r;
+  if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+  if (auto log = eng::Files::ReadText(p.logFile)) r.log = *log;
   return r;
+}
+}  // namespace
+
+Run Finish(const Started& p) {
+  int status = 0;
+  if (p.pid <= 0 || waitpid(p.pid, &status, 0) != p.pid) return {};
+  return Collect(p, status);
+}
+
+bool Ended(const Started& p, Run& run) {
+  int status = 0;
+  if (p.pid <= 0) return true;
+  if (waitpid(p.pid, &status, WNOHANG) != p.pid) return false;
+  run = Collect(p, status);
+  return true;
 }
 
 std::optional<eng::DecodedImage> Shot(const Session& s, const std::string& file) {

@@ -34,6 +34,18 @@ struct Run {
 // Replays tests/journeys/<script>.journey in the session; "@OUT@" in it is the session's out folder.
 Run Replay(const std::string& script, const Session& s, Backend backend);
 
+// A program started on a journey and not waited for yet.
+struct Started {
+  int pid = -1;  // -1: it could not be started
+  std::string logFile;
+};
+// Starts the program on this script text (written into the out folder as <name>.journey).
+Started Start(const std::string& scriptText, const std::string& name, const Session& s, Backend backend);
+// Waits for it to end; a program killed by a signal has exit code -1.
+Run Finish(const Started& p);
+// Whether it has ended, without waiting; then run holds what it left.
+bool Ended(const Started& p, Run& run);
+
 // A screenshot of the session, or nothing. Pixel (x, y) in reference units from the top left.
 std::optional<eng::DecodedImage> Shot(const Session& s, const std::string& file);
 eng::Color32 PixelAt(const eng::DecodedImage& img, float refX, float refY);
