@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +19,6 @@
 #include <map>
 #include <pugixml.hpp>
 #include <random>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -96,15 +96,22 @@ Listing ReadIndex(const std::string& data) {
   return l;
 }
 
-// The design numbers any file in the data folder is named after.
+// The number in text that follows prefix, when digits follow it (and then suffix, if given).
+std::optional<int> NumberAfter(const std::string& text, const std::string& prefix, const std::string& suffix = "") {
+  if (!text.starts_with(prefix)) return std::nullopt;
+  size_t end = prefix.size();
+  while (end < text.size() && end - prefix.size() < 9 && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+  if (end == prefix.size() || text.compare(end, suffix.size(), suffix) != 0) return std::nullopt;
+  return std::stoi(text.substr(prefix.size(), end - prefix.size()));
+}
+
+// The design numbers any file in the data folder is named after (temporary ones too).
 std::set<int> NumbersOnDisk(const std::string& data) {
-  static const std::regex named(R"((?:MainTex|Maskazasljokice|thumbScreenShoot|EggSave)(\d+)\.(?:png|xml)(?:\.tmp~)?)");
   std::set<int> out;
   for (const std::string& dir : {data, data + "/Save/XML"})
-    for (const std::string& name : eng::Files::List(dir)) {
-      std::smatch m;
-      if (std::regex_match(name, m, named)) out.insert(std::stoi(m[1]));
-    }
+    for (const std::string& name : eng::Files::List(dir))
+      for (const char* prefix : {"MainTex", "Maskazasljokice", "thumbScreenShoot", "EggSave"})
+        if (auto n = NumberAfter(name, prefix, ".")) out.insert(*n);
   return out;
 }
 
@@ -117,9 +124,10 @@ std::vector<std::string> Temporaries(const std::string& data) {
 
 // The numbers whose deletion the log says had begun.
 std::set<int> DeletesBegun(const std::string& log) {
-  static const std::regex line(R"(Deleting design (\d+)\n)");
   std::set<int> out;
-  for (std::sregex_iterator it(log.begin(), log.end(), line), end; it != end; ++it) out.insert(std::stoi((*it)[1]));
+  std::istringstream in(log);
+  for (std::string l; std::getline(in, l);)
+    if (auto n = NumberAfter(l, "[info] Deleting design ")) out.insert(*n);
   return out;
 }
 
@@ -128,13 +136,13 @@ std::set<int> DeletesBegun(const std::string& log) {
 // before its thumbnail was written: the entry stays black, the design opens). Only whole lines:
 // the last one of a killed program may be cut.
 std::vector<std::string> Errors(const std::string& log) {
-  static const std::regex missingThumb(R"(\[error\] -+ Cannot open file: (.*/thumbScreenShoot\d+\.png))");
+  const std::string missing = "[error] --------------------------- Cannot open file: ";
   std::vector<std::string> out;
   std::istringstream in(log.substr(0, log.rfind('\n') + 1));
   for (std::string l; std::getline(in, l);) {
-    std::smatch m;
     if (!l.starts_with("[error]") || l.find("dont have implementaion for action: Click") != std::string::npos) continue;
-    if (std::regex_match(l, m, missingThumb) && !eng::Files::Exists(m[1])) continue;
+    if (l.starts_with(missing) && l.find("/thumbScreenShoot") != std::string::npos && !eng::Files::Exists(l.substr(missing.size())))
+      continue;
     out.push_back(l);
   }
   return out;
