@@ -74,8 +74,9 @@ function(egg_test name)
       set_property(TARGET test_${name} PROPERTY CROSSCOMPILING_EMULATOR "${EGG_SANITIZER_RUN}")
     endif()
   endif()
+  # One variable per property: the discovered tests' properties cannot hold a list here.
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen" ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
 endfunction()
 
 # egg_bench(<name> DEPS <targets>...): every .cpp of the current folder into bench_<name>.

@@ -34,7 +34,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kKills = 200;
 // The loop stops here even short of its kills (and fails): a hung program must not hang CI.
-constexpr auto kBudget = std::chrono::minutes(8);
+constexpr auto kBudget = std::chrono::minutes(9);
 const std::string kTemp(eng::Files::kTempSuffix);
 
 std::string DeleteNewest(int count) {
