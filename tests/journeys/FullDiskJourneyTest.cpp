@@ -71,18 +71,6 @@ std::map<std::string, std::vector<uint8_t>> Contents(const std::string& data) {
   return out;
 }
 
-const char* kToSaveShare =
-    "tap Canvas/KuvanjeMenu/TopBar/ButtonNext\n"
-    "wait 1.5\n"
-    "drag 330 660 750 660 8\n"
-    "wait 0.3\n"
-    "tap Canvas/PatternMenu/TopBar/ButtonNext\n"
-    "wait 1.5\n"
-    "tap Canvas/StickerMenu/TopBar/ButtonNext\n"
-    "wait 1.5\n"
-    "tap Canvas/EmoticonMenu/TopBar/ButtonNext\n"
-    "wait 2\n";
-
 // Pixels that differ by more than a little between two pictures of one size (-1: not comparable).
 double DifferingShare(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b) {
   if (!a || !b || a->width != b->width || a->height != b->height || a->pixels.empty()) return -1;
@@ -103,9 +91,8 @@ void FullDiskSession(const journey::Session& s, Backend backend) {
   // A first start and one saved design: design 2. (Only the run on the full disk needs the
   // backend under test.)
   journey::Run first = journey::Finish(journey::Start(std::string("wait 1\ntap Canvas/MainMenu/ButtonPlay\nwait 2.5\n") +
-                                                          kToSaveShare +
-                                                          "tap Canvas/SaveShareMenu/Tools/ButtonSave\nwait 2.5\n"
-                                                          "tap Canvas/PopUpInfo/ButtonClose\nwait 1\nquit\n",
+                                                          journey::kToSaveShare +
+                                                          journey::kSaveAndClose + "quit\n",
                                                       "first", s, Backend::Headless));
   ASSERT_EQ(first.exitCode, 0) << first.log;
   ASSERT_TRUE(eng::Files::Exists(s.data + "/MainTex2.png"));
@@ -117,7 +104,7 @@ void FullDiskSession(const journey::Session& s, Backend backend) {
   journey::Run full = journey::Finish(journey::Start(
       std::string("wait 1\ntap Canvas/MainMenu/ButtonLoad\nwait 1\n"
                   "tap Canvas/Load/ScrollHolder/Mask/Scroll/ButtonEmpty(Clone)/Load\nwait 2.5\n") +
-          kToSaveShare + "screenshot " + s.out + "/before_save.png\n" +
+          journey::kToSaveShare + "screenshot " + s.out + "/before_save.png\n" +
           "tap Canvas/SaveShareMenu/Tools/ButtonSave\nwait 2.5\n"
           "screenshot " + s.out + "/after_save.png\n"
           "tap Canvas/SaveShareMenu/TopBar/ButtonHome\nwait 2.5\n"
@@ -145,8 +132,8 @@ void FullDiskSession(const journey::Session& s, Backend backend) {
   // Room again: the next save works and takes a new number.
   std::filesystem::remove(s.data + "/filler");
   journey::Run again = journey::Finish(journey::Start(
-      std::string("wait 1\ntap Canvas/MainMenu/ButtonPlay\nwait 2.5\n") + kToSaveShare +
-          "tap Canvas/SaveShareMenu/Tools/ButtonSave\nwait 2.5\ntap Canvas/PopUpInfo/ButtonClose\nwait 1\nquit\n",
+      std::string("wait 1\ntap Canvas/MainMenu/ButtonPlay\nwait 2.5\n") + journey::kToSaveShare +
+          journey::kSaveAndClose + "quit\n",
       "again", s, Backend::Headless));
   EXPECT_EQ(again.exitCode, 0) << again.log;
   EXPECT_EQ(again.LogCount("PlayOpenAnimation: PopUpInfo, otvoren: none"), 1) << again.log;

@@ -16,6 +16,24 @@ extern char** environ;
 
 namespace journey {
 
+const char* const kToSaveShare =
+    "tap Canvas/KuvanjeMenu/TopBar/ButtonNext\n"
+    "wait 1.5\n"
+    "drag 330 660 750 660 8\n"
+    "wait 0.3\n"
+    "tap Canvas/PatternMenu/TopBar/ButtonNext\n"
+    "wait 1.5\n"
+    "tap Canvas/StickerMenu/TopBar/ButtonNext\n"
+    "wait 1.5\n"
+    "tap Canvas/EmoticonMenu/TopBar/ButtonNext\n"
+    "wait 2\n";
+
+const char* const kSaveAndClose =
+    "tap Canvas/SaveShareMenu/Tools/ButtonSave\n"
+    "wait 2.5\n"
+    "tap Canvas/PopUpInfo/ButtonClose\n"
+    "wait 1\n";
+
 const char* Name(Backend b) { return b == Backend::Headless ? "headless" : "window"; }
 
 std::vector<Backend> Backends() {

@@ -46,6 +46,12 @@ Run Finish(const Started& p);
 // Whether it has ended, without waiting; then run holds what it left.
 bool Ended(const Started& p, Run& run);
 
+// Script lines for a common walk: from the dye bath (the first decorating screen) through the
+// pattern screen, with one stroke, the sticker and face screens to the save-and-share screen.
+extern const char* const kToSaveShare;
+// Script lines that save on the save-and-share screen and close the "saved" alert.
+extern const char* const kSaveAndClose;
+
 // A screenshot of the session, or nothing. Pixel (x, y) in reference units from the top left.
 std::optional<eng::DecodedImage> Shot(const Session& s, const std::string& file);
 eng::Color32 PixelAt(const eng::DecodedImage& img, float refX, float refY);

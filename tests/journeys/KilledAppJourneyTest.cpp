@@ -57,22 +57,8 @@ std::string Script(int deletesFirst) {
       "wait 1\n" +
       DeleteNewest(deletesFirst) +
       "tap Canvas/Load/ScrollHolder/Mask/Scroll/ButtonEmpty(Clone)/Load\n"
-      "wait 2.5\n"
-      "tap Canvas/KuvanjeMenu/TopBar/ButtonNext\n"
-      "wait 1.5\n"
-      "drag 330 660 750 660 8\n"
-      "wait 0.2\n"
-      "tap Canvas/PatternMenu/TopBar/ButtonNext\n"
-      "wait 1.5\n"
-      "tap Canvas/StickerMenu/TopBar/ButtonNext\n"
-      "wait 1.5\n"
-      "tap Canvas/EmoticonMenu/TopBar/ButtonNext\n"
-      "wait 2\n";
-  for (int k = 0; k < 2; ++k)
-    s += "tap Canvas/SaveShareMenu/Tools/ButtonSave\n"
-         "wait 2.5\n"
-         "tap Canvas/PopUpInfo/ButtonClose\n"
-         "wait 1\n";
+      "wait 2.5\n" +
+      journey::kToSaveShare + journey::kSaveAndClose + journey::kSaveAndClose;
   s += "tap Canvas/SaveShareMenu/TopBar/ButtonHome\n"
        "wait 2.5\n"
        "tap Canvas/MainMenu/ButtonLoad\n"
