@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
   eng::Log::Info("eggstudio stopped after " + std::to_string(frames) + " frames");
   int code = runner ? runner->exitCode() : 0;
   runner.reset();
+  // Every object and routine goes while the backend (and its GL context) still stands.
+  eng::World::Get().Reset();
   backend->Shutdown();
   return code;
 }

@@ -8,6 +8,29 @@
 
 namespace eng {
 
+namespace {
+Routine::Handle Innermost(Routine::Handle h) {
+  while (auto* w = std::get_if<Routine::WaitChild>(&h.promise().wait)) h = w->child;
+  return h;
+}
+Routine::Handle ParentOf(Routine::Handle root, Routine::Handle h) {
+  for (Routine::Handle p = root;;) {
+    auto* w = std::get_if<Routine::WaitChild>(&p.promise().wait);
+    if (!w) return {};
+    if (w->child == h) return p;
+    p = w->child;
+  }
+}
+void DestroyChain(Routine::Handle root) {
+  while (root) {
+    Routine::Handle next{};
+    if (auto* w = std::get_if<Routine::WaitChild>(&root.promise().wait)) next = w->child;
+    root.destroy();
+    root = next;
+  }
+}
+}  // namespace
+
 struct World::RoutineState {
   int id;
   Component* owner;
@@ -16,6 +39,9 @@ struct World::RoutineState {
   bool running = false;
   bool stopped = false;
   bool finished = false;
+  // A routine stopped while it awaits another frees that one too (the awaited routine's frame
+  // belongs to the chain, not to any Routine object).
+  ~RoutineState() { DestroyChain(root); }
 };
 
 struct World::Invocation {
@@ -356,9 +382,7 @@ void World::RemoveDestroyed() {
   // Free finished and stopped routines.
   routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                  [](const std::unique_ptr<RoutineState>& s) {
-                                   if (s->running || !(s->stopped || s->finished)) return false;
-                                   if (s->root) s->root.destroy();
-                                   return true;
+                                   return !s->running && (s->stopped || s->finished);
                                  }),
                   routines_.end());
   invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const Invocation& i) { return i.done; }), invokes_.end());
@@ -407,28 +431,6 @@ void World::Post(std::function<void()> fn) {
 
 // ---------------------------------------------------------------- routines
 
-namespace {
-Routine::Handle Innermost(Routine::Handle h) {
-  while (auto* w = std::get_if<Routine::WaitChild>(&h.promise().wait)) h = w->child;
-  return h;
-}
-Routine::Handle ParentOf(Routine::Handle root, Routine::Handle h) {
-  for (Routine::Handle p = root;;) {
-    auto* w = std::get_if<Routine::WaitChild>(&p.promise().wait);
-    if (!w) return {};
-    if (w->child == h) return p;
-    p = w->child;
-  }
-}
-void DestroyChain(Routine::Handle root) {
-  while (root) {
-    Routine::Handle next{};
-    if (auto* w = std::get_if<Routine::WaitChild>(&root.promise().wait)) next = w->child;
-    root.destroy();
-    root = next;
-  }
-}
-}  // namespace
 
 // Runs the innermost routine of a chain until it waits; returns true when the whole chain ended.
 bool World::StepRoutine(RoutineState& s) {

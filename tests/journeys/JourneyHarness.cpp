@@ -102,6 +102,9 @@ Started Start(const std::string& scriptText, const std::string& name, const Sess
     if (v.rfind("HOME=", 0) == 0 || v.rfind("SDL_VIDEODRIVER=", 0) == 0 || v.rfind("SDL_AUDIODRIVER=", 0) == 0 ||
         v.rfind("XDG_", 0) == 0)
       continue;
+    // Under the sanitizers the program is checked for leaks as the tests are, but in its window:
+    // the GL driver keeps what it allocates until it is unloaded.
+    if (v.rfind("ASAN_OPTIONS=", 0) == 0) v += backend == Backend::Headless ? ":detect_leaks=1" : ":detect_leaks=0";
     env.push_back(v);
   }
   env.push_back("HOME=" + s.home);
@@ -117,9 +120,10 @@ Started Start(const std::string& scriptText, const std::string& name, const Sess
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  // The program's own output goes to the log file already; keep the test's output readable.
+  // The program's log goes to the log file already; its error output is kept beside it for what
+  // is not a log line (a sanitizer's report), and the test's own output stays readable.
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, (started.logFile + ".stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
   const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
@@ -132,6 +136,10 @@ Run Collect(const Started& p, int status) {
   Run r;
   if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
   if (auto log = eng::Files::ReadText(p.logFile)) r.log = *log;
+  // Anything else the program printed (a sanitizer's report) ends the log, to be seen on failure.
+  std::istringstream err(eng::Files::ReadText(p.logFile + ".stderr").value_or(""));
+  for (std::string line; std::getline(err, line);)
+    if (!line.starts_with("[")) r.log += "stderr: " + line + "\n";
   return r;
 }
 }  // namespace

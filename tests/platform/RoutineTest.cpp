@@ -47,6 +47,22 @@ class Worker : public ComponentBase<Worker> {
       trace.push_back("tick");
     }
   }
+  // A routine awaiting another that never ends; both hold a Held while their frames exist.
+  struct Held {
+    Held() { ++held; }
+    ~Held() { --held; }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+  };
+  Routine Waiting() {
+    Held h;
+    co_await Endless();
+  }
+  Routine Endless() {
+    Held h;
+    for (;;) co_await NextFrame{};
+  }
+  static inline int held = 0;
   bool recordLate = false;
 };
 
@@ -96,6 +112,27 @@ TEST_F(RoutineTest, StopAndDeactivateEndRoutines) {
   w->StopAllCoroutines();
   Frames(2);
   EXPECT_EQ(trace.size(), 3u);
+}
+
+// However a routine ends, its frame goes, and so does the frame of the routine it awaits.
+TEST_F(RoutineTest, EveryFrameOfAStoppedChainIsFreed) {
+  struct Case {
+    const char* how;
+    void (*end)(Worker*);
+  } cases[] = {
+      {"stopped", [](Worker* w) { w->StopAllCoroutines(); }},
+      {"object destroyed", [](Worker* w) { GameObject::Destroy(w->gameObject()); }},
+      {"world reset", [](Worker*) { World::Get().Reset(); }},
+  };
+  for (const Case& c : cases) {
+    Worker* worker = GameObject::Create("chain")->AddComponent<Worker>();
+    worker->StartCoroutine(worker->Waiting());
+    Frames(2);
+    ASSERT_EQ(Worker::held, 2) << c.how;
+    c.end(worker);
+    Frames(1);
+    EXPECT_EQ(Worker::held, 0) << c.how;
+  }
 }
 
 TEST_F(RoutineTest, InvokeAndCancelInvoke) {
