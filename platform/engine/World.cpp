@@ -39,8 +39,8 @@ struct World::RoutineState {
   bool running = false;
   bool stopped = false;
   bool finished = false;
-  // A routine stopped while it awaits another frees that one too (the awaited routine's frame
-  // belongs to the chain, not to any Routine object).
+  // The state owns what is left of its chain: the frame of a routine being awaited belongs to
+  // the chain, not to any Routine object.
   ~RoutineState() { DestroyChain(root); }
 };
 
@@ -430,7 +430,6 @@ void World::Post(std::function<void()> fn) {
 }
 
 // ---------------------------------------------------------------- routines
-
 
 // Runs the innermost routine of a chain until it waits; returns true when the whole chain ended.
 bool World::StepRoutine(RoutineState& s) {
