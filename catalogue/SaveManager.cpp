@@ -122,15 +122,29 @@ void SaveManager::SaveDesignFunc() {
   StartCoroutine(SaveDesign());
 }
 
+namespace {
+// The user hears whether the design is in the gallery now, not only the log.
+void TellSaved(bool saved) {
+  Aplikacija* app = Aplikacija::Instance();
+  if (!app) return;
+  if (saved) app->ShowPopUpSaved();
+  else app->ShowPopUpNotSaved();
+}
+}  // namespace
+
 eng::Routine SaveManager::SaveDesign() {
   SavingFlag saving(this);
   // Step 0: the design's files, then its index entry.
-  if (!Parser::SetSaveIndex()) co_return;
+  if (!Parser::SetSaveIndex()) {
+    TellSaved(false);
+    co_return;
+  }
   const int n = Parser::saveIndex;  // kept: the shared number may move on before the end
   if (!Parser::SaveXMLDesign() || !SaveTextureFace()) {
     eng::Log::Error("SaveDesign: the design " + std::to_string(n) + " could not be written; nothing saved");
     for (const std::string& path : {SavePaths::DesignFile(n), SavePaths::MainTexFile(n), SavePaths::MaskFile(n)})
       eng::Files::Delete(path);
+    TellSaved(false);
     co_return;
   }
   const bool indexed = Parser::AddSaveItemXML();
@@ -164,9 +178,8 @@ eng::Routine SaveManager::SaveDesign() {
     thumbnail->Destroy();
   }
   cameraOff.Restore();
-  // Told only when the design really is in the index file.
-  if (indexed)
-    if (Aplikacija* app = Aplikacija::Instance()) app->ShowPopUpSaved();
+  // "Saved" only when the design really is in the index file.
+  TellSaved(indexed);
 }
 
 bool SaveManager::SaveTextureFace() {

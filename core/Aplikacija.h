@@ -93,6 +93,7 @@ class Aplikacija : public eng::ComponentBase<Aplikacija> {
 
   // ---- pop-ups and sharing ----
   void ShowPopUpSaved();
+  void ShowPopUpNotSaved();  // a save failed: the user hears of it, not only the log
   void ShowSharePicture();
 
  private:

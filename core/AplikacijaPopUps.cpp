@@ -6,3 +6,8 @@ void Aplikacija::ShowPopUpSaved() {
   if (popUpInfo) popUpInfo->ShowAlert("DesignSaved");
   else eng::Log::Error("ShowPopUpSaved: nema popUpInfo");
 }
+
+void Aplikacija::ShowPopUpNotSaved() {
+  if (popUpInfo) popUpInfo->ShowAlert("DesignNotSaved");
+  else eng::Log::Error("ShowPopUpNotSaved: nema popUpInfo");
+}

@@ -14,7 +14,16 @@ PopUpInfo::PopUpInfo() {
 }
 
 void PopUpInfo::ShowAlert(const std::string& modeInfo) {
-  if (modeInfo == "DesignSaved") ShowChosenAlert(LanguageManager::designSaved);
+  if (modeInfo == "DesignSaved" || modeInfo == "DesignNotSaved") {
+    const bool saved = modeInfo == "DesignSaved";
+    ShowIcon(saved);
+    ShowChosenAlert(saved ? LanguageManager::designSaved : LanguageManager::designNotSaved);
+  }
+}
+
+void PopUpInfo::ShowIcon(bool saved) {
+  if (iconSaved) iconSaved->SetActive(saved);
+  if (iconNotSaved) iconNotSaved->SetActive(!saved);
 }
 
 void PopUpInfo::ShowChosenAlert(const std::string& info) {
@@ -60,4 +69,8 @@ void PopUpInfo::PlayOnParentMenu() {
   else eng::Log::Warning("PopUpInfo: no menu switcher on the parent or no animator on the alert");
 }
 
-void PopUpInfo::RemapReferences(const eng::CloneMap& map) { textPitanje = map.Map(textPitanje); }
+void PopUpInfo::RemapReferences(const eng::CloneMap& map) {
+  textPitanje = map.Map(textPitanje);
+  iconSaved = map.Map(iconSaved);
+  iconNotSaved = map.Map(iconNotSaved);
+}

@@ -19,8 +19,11 @@ class PopUpInfo : public eng::ComponentBase<PopUpInfo> {
   PopUpInfo();
 
   eng::Ref<eng::Text> textPitanje;  // the alert's text
+  // Optional marks beside the text: shown for a design saved, or for one that could not be.
+  eng::Ref<eng::GameObject> iconSaved, iconNotSaved;
 
-  // "DesignSaved" shows the localised text that the design was saved; other modes show nothing.
+  // "DesignSaved" shows the localised text that the design was saved, "DesignNotSaved" the one
+  // that it could not be; other modes show nothing.
   void ShowAlert(const std::string& modeInfo);
   // Shows info and (re)starts the five-second timer.
   void ShowChosenAlert(const std::string& info);
@@ -36,5 +39,6 @@ class PopUpInfo : public eng::ComponentBase<PopUpInfo> {
   void PlayOnParentMenu();
   MenuManager* ParentMenu() const;
   bool IsOpenPanel() const;  // the alert is its menu switcher's open secondary panel
+  void ShowIcon(bool saved);
   bool showing_ = false;
 };

@@ -15,3 +15,6 @@ LanguageFileContent ParseLanguageFile(std::string_view xml);
 
 // Number of children of a complete language file (positions 0..53).
 inline constexpr int kLanguageFileChildren = 54;
+// A file may hold one more text after those: the alert for a design that could not be saved.
+// Files without it are complete all the same; the built-in text stands in for it.
+inline constexpr int kNotSavedPosition = 54;

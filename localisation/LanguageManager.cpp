@@ -24,7 +24,7 @@ std::string LanguageManager::load, LanguageManager::soundOn, LanguageManager::so
     LanguageManager::dailyAwards, LanguageManager::info, LanguageManager::day,
     LanguageManager::loginSuccesufull, LanguageManager::loginError, LanguageManager::postImage,
     LanguageManager::postError, LanguageManager::noVideoAvailable, LanguageManager::noMoreMoney,
-    LanguageManager::designSaved, LanguageManager::logInStatus;
+    LanguageManager::designSaved, LanguageManager::designNotSaved, LanguageManager::logInStatus;
 std::array<DataPopUpText, 3> LanguageManager::listPopUpText;
 
 namespace {
@@ -32,6 +32,7 @@ namespace {
 constexpr const char* kPreferenceKey = "choosenLanguage";
 constexpr const char* kFilePrefix = "XML/Language/Language";
 constexpr const char* kArabic = "_ar";
+constexpr const char* kBuiltInNotSaved = "DESIGN NOT SAVED";
 
 struct TableRow {
   int position;
@@ -122,6 +123,7 @@ std::vector<std::string*> AllTexts() {
     if (row.text) all.push_back(row.text);
   for (DataPopUpText& p : LanguageManager::listPopUpText)
     for (std::string* t : {&p.naslov, &p.pitanje, &p.buttonNo, &p.buttonYes}) all.push_back(t);
+  all.push_back(&LanguageManager::designNotSaved);
   all.push_back(&LanguageManager::logInStatus);
   return all;
 }
@@ -182,6 +184,7 @@ void LanguageManager::ResetToDefaults() {
   badLanguages2 = "_ko";
   for (const TableRow& row : kTable)
     if (row.text) SetText(row.text, row.builtIn);
+  SetText(&designNotSaved, kBuiltInNotSaved);
   SetPopUpTexts(BuiltInPopUpTexts());
   SetText(&logInStatus, logIn);
   instance.reset();
@@ -254,9 +257,11 @@ bool LanguageManager::RefreshTexts() {
     }
     if (read.text) SetText(read.text, content.children[read.position]);
   }
-  if (complete)
+  if (complete) {
     SetText(&logInStatus, statusWasLogIn ? SourceOf(&logIn) : SourceOf(&logOut));
-  else
+    const bool hasNotSaved = static_cast<int>(content.children.size()) > kNotSavedPosition;
+    SetText(&designNotSaved, hasNotSaved ? content.children[kNotSavedPosition] : kBuiltInNotSaved);
+  } else
     eng::Log::Error("Error XML parssing....");
 
   if (chosenLanguage == kArabic) {

@@ -28,6 +28,7 @@ class LanguageManager : public eng::ComponentBase<LanguageManager> {
   static std::string downloadInstall, shareInApp, visitPage, dailyAwards, info, day;
   static std::string loginSuccesufull, loginError, postImage, postError, noVideoAvailable;
   static std::string noMoreMoney, designSaved;
+  static std::string designNotSaved;  // the optional position 54 (built-in text when absent)
   static std::string logInStatus;  // equals logIn or logOut; kept so across refreshes
 
   // Yes/no pop-up texts by index: 0 reset the design, 1 reset everything, 2 delete a saved

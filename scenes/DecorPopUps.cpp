@@ -18,13 +18,18 @@ void BuildDecorPopUps(DecorScene& s) {
   // over the tool card, leaving the egg in view.
   s.popUpInfo = kit::PopupPanel("PopUpInfo", s.canvas, Box::At(0.5f, 0, 0, 300, 900, 380));
   kit::Card("Card", s.popUpInfo, Box::Fill());
-  kit::ImageNode("Icon", s.popUpInfo, Box::At(0.5f, 1, 0, -90, 110, 110), kit::UiSprite("Icon_Yes"), look::kMint);
+  eng::GameObject* saved = kit::ImageNode("Icon", s.popUpInfo, Box::At(0.5f, 1, 0, -90, 110, 110), kit::UiSprite("Icon_Yes"), look::kMint);
+  eng::GameObject* notSaved =
+      kit::ImageNode("IconNotSaved", s.popUpInfo, Box::At(0.5f, 1, 0, -90, 110, 110), kit::UiSprite("Icon_No"), look::kPink);
+  notSaved->SetActive(false);
   eng::Text* info = kit::Label("TextPitanje", s.popUpInfo, Box{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -50}, {-80, -200}},
                                "Design saved!", {52, look::kInk});
   eng::Button* ok = kit::IconButton("ButtonClose", s.popUpInfo, Box::At(1, 1, -60, -60, 120, 120), "Btn_Close");
   kit::OnClick(ok, s.popUpInfo, "HideAlert");
   auto* alert = s.popUpInfo->AddComponent<PopUpInfo>();
   alert->textPitanje = info;
+  alert->iconSaved = saved;
+  alert->iconNotSaved = notSaved;
   s.app->popUpInfo = alert;
 
   // The share panel: the square picture, Share, and close.

@@ -1,6 +1,7 @@
 // A language file "XML/Language/Language<code>". Outcome: text that is not XML changes no text
 // and reports failure; otherwise the root's children are taken by position, a file with fewer
-// than 54 logs "Error XML parssing...." and keeps the texts it did not reach.
+// than 54 logs "Error XML parssing...." and keeps the texts it did not reach; the optional 55th
+// is the "not saved" alert's text, built in when a complete file lacks it.
 #include "fuzz/support/FuzzSupport.h"
 #include "localisation/LanguageFile.h"
 #include "localisation/LanguageManager.h"
@@ -12,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LanguageManager::ResetToDefaults();
   LanguageManager::chosenLanguage = "_fz";
   const std::string load = LanguageManager::load, saved = LanguageManager::designSaved;
+  const std::string notSaved = LanguageManager::designNotSaved;
   const std::string question = LanguageManager::listPopUpText[2].pitanje;
 
   const LanguageFileContent content = ParseLanguageFile(text);
@@ -33,5 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               "position 33 is the delete question");
   fuzz::Check(LanguageManager::designSaved == (n > 53 ? content.children[53] : saved),
               "position 53 is the saved alert's text");
+  fuzz::Check(LanguageManager::designNotSaved == (n > 54 ? content.children[54] : notSaved),
+              "position 54, when there, is the not-saved alert's text");
   return 0;
 }

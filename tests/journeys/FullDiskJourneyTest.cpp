@@ -1,5 +1,5 @@
 // A data folder on a real, small file system that fills up: a save there fails with a logged
-// error and no "saved" pop-up, the interface comes back, a deletion that cannot write the index
+// error and the "not saved" alert, the interface comes back, a deletion that cannot write the index
 // keeps the design, every design saved earlier stays byte for byte as it was, and once there is
 // room again saving works and no half-written file is left.
 //
@@ -106,6 +106,8 @@ void FullDiskSession(const journey::Session& s, Backend backend) {
                   "tap Canvas/Load/ScrollHolder/Mask/Scroll/ButtonEmpty(Clone)/Load\nwait 2.5\n") +
           journey::kToSaveShare + "screenshot " + s.out + "/before_save.png\n" +
           "tap Canvas/SaveShareMenu/Tools/ButtonSave\nwait 2.5\n"
+          "screenshot " + s.out + "/not_saved.png\n"
+          "tap Canvas/PopUpInfo/ButtonClose\nwait 2\n"
           "screenshot " + s.out + "/after_save.png\n"
           "tap Canvas/SaveShareMenu/TopBar/ButtonHome\nwait 2.5\n"
           "tap Canvas/MainMenu/ButtonLoad\nwait 1\n"
@@ -120,9 +122,11 @@ void FullDiskSession(const journey::Session& s, Backend backend) {
                                  &missing))
       << missing << "\n"
       << full.log;
-  EXPECT_EQ(full.LogCount("PlayOpenAnimation: PopUpInfo"), 0) << "no \"saved\" pop-up for a save that failed";
+  // The user is told: the alert opens once (with the "not saved" text, as the save tests check).
+  EXPECT_EQ(full.LogCount("PlayOpenAnimation: PopUpInfo, otvoren: none"), 1) << full.log;
   if (backend == Backend::Window) {
-    // The interface is drawn again after the failed save, as it was before it.
+    EXPECT_GT(DifferingShare(journey::Shot(s, "before_save.png"), journey::Shot(s, "not_saved.png")), 0.005);
+    // Once it is closed the interface is drawn again as it was before the save.
     const double changed = DifferingShare(journey::Shot(s, "before_save.png"), journey::Shot(s, "after_save.png"));
     EXPECT_GE(changed, 0);
     EXPECT_LT(changed, 0.02);

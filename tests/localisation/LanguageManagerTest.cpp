@@ -79,6 +79,25 @@ TEST_F(LanguageManagerTest, CompleteFileFillsEveryField) {
   EXPECT_EQ(LM::logInStatus, Text("_fr", 7));
 }
 
+// The "not saved" alert is an optional text after the 54: a file that has it sets it, a complete
+// file without it gives the built-in text (never the last language's), a short file leaves it.
+TEST_F(LanguageManagerTest, TheNotSavedTextIsOptionalAfterTheRest) {
+  WriteLanguageFile("_fr", NumberedTexts("_fr", 55));
+  WriteLanguageFile("_de", NumberedTexts("_de", 54));
+  WriteLanguageFile("_pl", NumberedTexts("_pl", 30));
+  auto* manager = MakeManager();
+  EXPECT_EQ(LM::designNotSaved, "DESIGN NOT SAVED");
+  eng::LogCapture log;
+  manager->setChangeLanguageSceneMenu("_fr");
+  EXPECT_EQ(LM::designNotSaved, Text("_fr", 54));
+  manager->setChangeLanguageSceneMenu("_de");
+  EXPECT_EQ(LM::designNotSaved, "DESIGN NOT SAVED");
+  EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0) << "a file without it is complete";
+  manager->setChangeLanguageSceneMenu("_fr");
+  manager->setChangeLanguageSceneMenu("_pl");
+  EXPECT_EQ(LM::designNotSaved, Text("_fr", 54));
+}
+
 TEST_F(LanguageManagerTest, ThirtyChildrenFillUpToTheFirstPopUpSetAndLogTheError) {
   WriteLanguageFile("_de", NumberedTexts("_de", 54));
   WriteLanguageFile("_pl", NumberedTexts("_pl", 30));

@@ -39,24 +39,25 @@ TEST(ShippedLanguageFiles, AreCompleteWithNoEmptyText) {
   for (const char* code : kCodes) {
     LanguageFileContent file = ReadShipped(code);
     ASSERT_TRUE(file.wellFormed) << code << ": " << file.error;
-    ASSERT_EQ(static_cast<int>(file.children.size()), kLanguageFileChildren) << code;
-    for (int i = 0; i < kLanguageFileChildren; ++i)
+    // Every shipped file has the optional "not saved" text too.
+    ASSERT_EQ(static_cast<int>(file.children.size()), kNotSavedPosition + 1) << code;
+    for (size_t i = 0; i < file.children.size(); ++i)
       EXPECT_NE(file.children[i].find_first_not_of(" \t\r\n"), std::string::npos) << code << " position " << i;
   }
 }
 
 TEST(ShippedLanguageFiles, SerbianIsWrittenInCyrillic) {
   LanguageFileContent file = ReadShipped("_srb");
-  ASSERT_EQ(static_cast<int>(file.children.size()), kLanguageFileChildren);
-  for (int i = 1; i < kLanguageFileChildren; ++i)  // 0 is the app's name
+  ASSERT_EQ(static_cast<int>(file.children.size()), kNotSavedPosition + 1);
+  for (size_t i = 1; i < file.children.size(); ++i)  // 0 is the app's name
     for (char32_t c : CodePoints(file.children[i]))
       EXPECT_FALSE((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')) << "position " << i;
 }
 
 TEST(ShippedLanguageFiles, ArabicTextsJoinCompletely) {
   LanguageFileContent file = ReadShipped("_ar");
-  ASSERT_EQ(static_cast<int>(file.children.size()), kLanguageFileChildren);
-  for (int i = 1; i < kLanguageFileChildren; ++i) {
+  ASSERT_EQ(static_cast<int>(file.children.size()), kNotSavedPosition + 1);
+  for (size_t i = 1; i < file.children.size(); ++i) {
     // Left in the Arabic block after shaping: only punctuation and the lone hamza.
     for (char32_t c : CodePoints(eng::ArabicShaper::Shape(file.children[i])))
       if (c >= 0x0600 && c <= 0x06FF) {

@@ -37,6 +37,21 @@ TEST_F(PopUpTest, TheSavedAlertClosesAfterFiveSecondsThenAsksForTheSaveAdOnce) {
   EXPECT_EQ(log.Count(kSaveAd), 1);
 }
 
+// The same alert tells of a save that failed, with its own text and mark.
+TEST_F(PopUpTest, SavedAndNotSavedEachShowTheirTextAndMark) {
+  LoadDecorating();
+  for (bool saved : {false, true, false}) {
+    if (saved) App()->ShowPopUpSaved();
+    else App()->ShowPopUpNotSaved();
+    EXPECT_TRUE(AlertOpen()) << saved;
+    EXPECT_EQ(Alert()->textPitanje->text, saved ? LanguageManager::designSaved : LanguageManager::designNotSaved);
+    EXPECT_EQ(Alert()->iconSaved->activeSelf(), saved);
+    EXPECT_EQ(Alert()->iconNotSaved->activeSelf(), !saved);
+    Alert()->HideAlert();
+    RunFor(1);
+  }
+}
+
 TEST_F(PopUpTest, ClosingEarlyCancelsTheTimerAndAsksForTheAdOnce) {
   LoadDecorating();
   App()->ShowPopUpSaved();

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/GlobalVariables.h"
+#include "core/PopUpInfo.h"
+#include "localisation/LanguageManager.h"
+#include "platform/ui/Graphic.h"
 #include "platform/graphics/Png.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -260,7 +263,10 @@ TEST_F(SaveLoadTest, AWriteFailureAtAnyFileLeavesAReadableIndexAndTheCameraOn) {
     bool listed = false;
     for (auto& item : Parser::listSaveItem) listed |= item->indexName == n;
     EXPECT_EQ(listed, c.inIndex) << c.name;
-    EXPECT_EQ(Alert()->isShowing(), c.inIndex) << c.name;  // "saved" only when it is
+    // "Saved" only when it is; otherwise the user is told it is not.
+    EXPECT_TRUE(Alert()->isShowing()) << c.name;
+    EXPECT_EQ(Alert()->textPitanje->text, c.inIndex ? LanguageManager::designSaved : LanguageManager::designNotSaved)
+        << c.name;
     Alert()->HideAlert();
   }
   // The numbers of the failed saves are not handed out again.

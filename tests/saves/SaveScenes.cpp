@@ -65,6 +65,8 @@ void BuildDecorating() {
       eng::MakePanelController(eng::FadePanelClips(0.2f, ""));
   auto* alert = alertObject->AddComponent<PopUpInfo>();
   alert->textPitanje = eng::GameObject::Create("Text", alertObject)->AddComponent<eng::Text>();
+  alert->iconSaved = eng::GameObject::Create("Icon", alertObject);
+  alert->iconNotSaved = eng::GameObject::Create("IconNotSaved", alertObject);
 
   auto* appObject = eng::GameObject::Create("Aplikacija");
   auto* app = appObject->AddComponent<Aplikacija>();
