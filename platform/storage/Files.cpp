@@ -99,7 +99,8 @@ int Files::RemoveLeftoverTemporaries(const std::string& dir) {
   std::error_code ec;
   for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string path = it->path().string();
-    if (!path.ends_with(kTempSuffix) || !it->is_regular_file(ec)) continue;
+    std::error_code entryError;  // one entry that cannot be looked at does not end the sweep
+    if (!path.ends_with(kTempSuffix) || !it->is_regular_file(entryError)) continue;
     if (::unlink(path.c_str()) == 0) {
       Log::Info("Removed a half-written file left by an earlier run: " + path);
       ++removed;

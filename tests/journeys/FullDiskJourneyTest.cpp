@@ -13,11 +13,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <set>
 
 #include "platform/storage/Files.h"
 #include "tests/journeys/JourneyHarness.h"
@@ -141,11 +140,11 @@ void FullDiskSession(const journey::Session& s, Backend backend) {
       "again", s, Backend::Headless));
   EXPECT_EQ(again.exitCode, 0) << again.log;
   EXPECT_EQ(again.LogCount("PlayOpenAnimation: PopUpInfo, otvoren: none"), 1) << again.log;
-  auto index = eng::Files::ReadText(s.data + "/Save/XML/SavedItems.xml").value_or("");
-  std::set<int> listed;
-  for (size_t at = 0; (at = index.find("indexName=\"", at)) != std::string::npos;) listed.insert(std::atoi(&index[at += 11]));
-  EXPECT_TRUE(listed.count(2)) << index;
-  EXPECT_GT(*listed.rbegin(), 2) << index;
+  const journey::Listing index = journey::ReadIndex(s.data);
+  ASSERT_TRUE(index.reads);
+  ASSERT_FALSE(index.numbers.empty());
+  EXPECT_GT(index.numbers.front(), 2) << "the newest design has a new number";
+  EXPECT_NE(std::find(index.numbers.begin(), index.numbers.end(), 2), index.numbers.end());
   // Design 2 itself is still the one saved first.
   for (const auto& [path, bytes] : saved) {
     if (path.find("2.png") != std::string::npos || path.find("EggSave2") != std::string::npos) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <pugixml.hpp>
 #include <sstream>
 
 #include "platform/storage/Files.h"
@@ -156,6 +157,17 @@ bool Ended(const Started& p, Run& run) {
   if (waitpid(p.pid, &status, WNOHANG) != p.pid) return false;
   run = Collect(p, status);
   return true;
+}
+
+Listing ReadIndex(const std::string& data) {
+  Listing l;
+  auto text = eng::Files::ReadText(data + "/Save/XML/SavedItems.xml");
+  pugi::xml_document doc;
+  if (!text || !doc.load_string(text->c_str())) return l;
+  pugi::xml_node root = doc.child("saves");
+  l.reads = bool(root);
+  for (pugi::xml_node e : root.children("saveItem")) l.numbers.push_back(e.attribute("indexName").as_int(-1));
+  return l;
 }
 
 std::optional<eng::DecodedImage> Shot(const Session& s, const std::string& file) {

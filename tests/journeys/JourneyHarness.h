@@ -46,6 +46,14 @@ Run Finish(const Started& p);
 // Whether it has ended, without waiting; then run holds what it left.
 bool Ended(const Started& p, Run& run);
 
+// The design numbers the data folder's index lists, newest first; reads is false when the index
+// is missing or not the index's XML.
+struct Listing {
+  bool reads = false;
+  std::vector<int> numbers;
+};
+Listing ReadIndex(const std::string& data);
+
 // Script lines for a common walk: from the dye bath (the first decorating screen) through the
 // pattern screen, with one stroke, the sticker and face screens to the save-and-share screen.
 extern const char* const kToSaveShare;

@@ -66,22 +66,6 @@ std::string Script(int deletesFirst) {
   return s + DeleteNewest(2) + "quit\n";
 }
 
-struct Listing {
-  bool reads = false;
-  std::vector<int> numbers;  // newest first
-};
-
-Listing ReadIndex(const std::string& data) {
-  Listing l;
-  auto text = eng::Files::ReadText(data + "/Save/XML/SavedItems.xml");
-  pugi::xml_document doc;
-  if (!text || !doc.load_string(text->c_str())) return l;
-  pugi::xml_node root = doc.child("saves");
-  l.reads = bool(root);
-  for (pugi::xml_node e : root.children("saveItem")) l.numbers.push_back(e.attribute("indexName").as_int(-1));
-  return l;
-}
-
 // The number in text that follows prefix, when digits follow it (and then suffix, if given).
 std::optional<int> NumberAfter(const std::string& text, const std::string& prefix, const std::string& suffix = "") {
   if (!text.starts_with(prefix)) return std::nullopt;
@@ -216,7 +200,6 @@ int StoredCounter(const std::string& data) {
 class KilledAppJourney : public ::testing::Test {
  protected:
   void SetUp() override {
-    session = journey::NewSession("killed");
     const char* seedText = std::getenv("EGG_KILL_SEED");
     seed = seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10)) : std::random_device{}();
     std::printf("kill seed %u (EGG_KILL_SEED=%u replays it)\n", seed, seed);
@@ -228,8 +211,8 @@ class KilledAppJourney : public ::testing::Test {
   // Checks the data folder against what was listed before (the listing just before a kill, or
   // at the start of a run that ended by itself), the deletions that had begun, and the numbers
   // handed out so far; then takes the folder's state as the new "before".
-  void CheckFolder(const Listing& before, const std::set<int>& deleting, const std::string& when) {
-    const Listing now = ReadIndex(session.data);
+  void CheckFolder(const journey::Listing& before, const std::set<int>& deleting, const std::string& when) {
+    const journey::Listing now = journey::ReadIndex(session.data);
     ASSERT_TRUE(now.reads) << when << ": the index does not read";
     std::set<int> listed;
     for (int n : now.numbers) {
@@ -251,16 +234,15 @@ class KilledAppJourney : public ::testing::Test {
     lastListed = listed;
   }
 
-  journey::Session session;
+  journey::Session session = journey::NewSession("killed");
   unsigned seed = 0;
-  DesignCheck designs{""};
+  DesignCheck designs{session.data};
   std::set<int> lastListed;
   int highestUsed = 1;
 };
 
 TEST_F(KilledAppJourney, NoSavedDesignIsLostWhenTheAppIsKilledAtRandomMoments) {
   using journey::Backend;
-  designs = DesignCheck(session.data);
   std::mt19937 rng(seed);
 
   // A whole run first: the script works, and it tells how long a run lasts.
@@ -283,7 +265,7 @@ TEST_F(KilledAppJourney, NoSavedDesignIsLostWhenTheAppIsKilledAtRandomMoments) {
   const auto loopStart = Clock::now();
   while (kills < kKills && Clock::now() - loopStart < kBudget && !HasFailure()) {
     const int userDesigns = static_cast<int>(std::count_if(lastListed.begin(), lastListed.end(), [](int n) { return n >= 2; }));
-    const Listing atStart = ReadIndex(session.data);
+    const journey::Listing atStart = journey::ReadIndex(session.data);
     const std::string when = "run " + std::to_string(++runs);
     const bool byWrite = atAWrite(rng);
     const int killAtWrite = nthWrite(rng);
@@ -299,9 +281,9 @@ TEST_F(KilledAppJourney, NoSavedDesignIsLostWhenTheAppIsKilledAtRandomMoments) {
       if (byWrite ? seen >= killAtWrite : Clock::now() >= killAt) break;
       std::this_thread::sleep_for(std::chrono::microseconds(byWrite ? 50 : 500));
     }
-    Listing before = atStart;
+    journey::Listing before = atStart;
     if (!byItself) {
-      before = ReadIndex(session.data);  // the last listing the app wrote before it dies
+      before = journey::ReadIndex(session.data);  // the last listing the app wrote before it dies
       ::kill(p.pid, SIGKILL);
       run = journey::Finish(p);
       ++kills;
@@ -329,7 +311,7 @@ TEST_F(KilledAppJourney, NoSavedDesignIsLostWhenTheAppIsKilledAtRandomMoments) {
   EXPECT_EQ(last.exitCode, 0) << last.log;
   EXPECT_EQ(Errors(last.log), std::vector<std::string>{});
   EXPECT_EQ(Temporaries(session.data), std::vector<std::string>{});
-  CheckFolder(ReadIndex(session.data), {}, "the last run");
+  CheckFolder(journey::ReadIndex(session.data), {}, "the last run");
   std::printf("%d runs: %d killed (%d as a file was written or finished, %d leaving a file half written), %d ended by "
               "themselves; %zu designs listed\n",
               runs, kills, killsAtWrites, midWrite, ended, lastListed.size());
