@@ -56,6 +56,7 @@ class Farbanje : public eng::ComponentBase<Farbanje> {
   MyPoint texPozicija;                     // latest hit on the egg
   MyPoint texPozicijaOld;                  // last stamp of the stroke; (0, 0): no stroke under way
   eng::Vector3 prethodnaPozicija;          // pointer at the last handled sample, screen pixels
+  bool strokeNeedsSnapshot = false;        // the press's stroke has not painted (nor snapshotted) yet
   eng::Ref<StencilController> stencil;     // set by the stencil when it is created
   std::optional<DirtyPixelSet> dicPixelDirty;  // made at start-up
 
@@ -128,6 +129,7 @@ class Farbanje : public eng::ComponentBase<Farbanje> {
 
   void UcitajTexturu();
   bool PronadjiTackuSudara(eng::Vector3 rayVector);
+  void UploadStrokeSample();
   StampContext Context(StencilLookup& lookup) const;
   void Upload(PixelArray& buffer, eng::Texture2D& texture, UploadState& state);
   eng::Color32 GlitterColor() const;

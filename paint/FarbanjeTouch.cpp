@@ -1,6 +1,6 @@
 // Painting by touch: every frame the pointer is read through the app's input facade, cast onto
-// the egg (layer 8) and turned into texture pixels; a press stamps once and takes the undo
-// snapshot, a drag stamps along its path, and in sticker mode a press lays the sticker.
+// the egg (layer 8) and turned into texture pixels; a press stamps once, a drag stamps along its
+// path, and in sticker mode a press lays the sticker. A stroke's first stamp takes its undo snapshot.
 #include <cmath>
 
 #include "core/GlobalVariables.h"
@@ -48,6 +48,9 @@ void Farbanje::LateUpdate() {
 
   if (::Input::GetMouseButtonDown(0)) {
     prethodnaPozicija = pointer;
+    // Every press begins a stroke of its own, wherever it lands: its first stamp, on the press
+    // or later in the drag, takes the snapshot that one undo goes back to.
+    strokeNeedsSnapshot = true;
     // One hit test serves the press: both uses ask about the same point in the same frame.
     const bool onEgg = PronadjiTackuSudara(pointer);
     if (!onEgg) {
@@ -65,9 +68,9 @@ void Farbanje::LateUpdate() {
     const MyPoint at[1] = {texPozicija};
     NamestiListuBojaZaTexturu(at, 1, FarbanjeMode::BrushColor, arrayFarbe, poludimenzija, bojaCetkice, arrayCetkice,
                               parametarskaCetkica, &arrayFarbeMaskaSljokice, kCopiesAroundEgg);
-    // The press begins a stroke: this is where its undo snapshot is taken.
     UpdateSljokiceTexture(true);
     UpdateBaseTexture(true);
+    strokeNeedsSnapshot = false;
     return;
   }
   if (::Input::GetMouseButtonUp(0) || !::Input::GetMouseButton(0)) return;
@@ -88,8 +91,7 @@ void Farbanje::LateUpdate() {
     if (NamestiListuBojaZaTexturu(points, static_cast<int>(points.size()), FarbanjeMode::BrushColor, arrayFarbe,
                                   poludimenzija, bojaCetkice, arrayCetkice, true, &arrayFarbeMaskaSljokice,
                                   kCopiesAroundEgg)) {
-      UpdateBaseTexture(false);
-      UpdateSljokiceTexture(false);
+      UploadStrokeSample();
     }
     texPozicijaOld = texPozicija;
     return;
@@ -100,7 +102,15 @@ void Farbanje::LateUpdate() {
   const MyPoint at[1] = {texPozicija};
   NamestiListuBojaZaTexturu(at, 1, FarbanjeMode::BrushColor, arrayFarbe, poludimenzija, bojaCetkice, arrayCetkice,
                             false, &arrayFarbeMaskaSljokice, kCopiesAroundEgg);
-  UpdateBaseTexture(false);
-  UpdateSljokiceTexture(false);
+  UploadStrokeSample();
   texPozicijaOld = texPozicija;
+}
+
+// A drag that started beside the egg (or whose press stamped nothing) has no snapshot yet; its
+// first painted sample takes it, so undo never removes the stroke before along with this one.
+void Farbanje::UploadStrokeSample() {
+  const bool first = strokeNeedsSnapshot;
+  strokeNeedsSnapshot = false;
+  UpdateBaseTexture(first);
+  UpdateSljokiceTexture(first);
 }

@@ -128,10 +128,54 @@ TEST_F(TouchPaintTest, APressOffTheEggEndsTheStrokeBefore) {
   Step();
   EXPECT_EQ(Pixel(94, 110), kPaint);
   EXPECT_EQ(Pixel(64, 65), kWhite);
-  // The drag took no undo snapshot: undo goes back to before the first stroke.
-  farbanje->Undo();
-  EXPECT_EQ(Pixel(64, 20), kWhite);
-  EXPECT_EQ(Pixel(64, 110), kWhite);
+}
+
+// One undo takes away the last stroke and nothing before it, whatever the stroke's shape: each
+// stroke is a press, drags through the listed points (texture pixels, or off the egg) and a release.
+TEST_F(TouchPaintTest, OneUndoRemovesExactlyTheLastStroke) {
+  const eng::Vector3 offEgg{5, 5, 0};
+  struct Case {
+    const char* what;
+    std::vector<eng::Vector3> path;  // the press, then the drag samples
+  };
+  const Case cases[] = {
+      {"starts on the egg", {ScreenOf(300, 100), ScreenOf(340, 100)}},
+      {"starts beside the egg and slides on", {offEgg, ScreenOf(300, 100), ScreenOf(340, 100)}},
+      {"leaves the egg and comes back", {ScreenOf(300, 100), offEgg, ScreenOf(340, 100)}},
+      {"beside, on, off and on again", {offEgg, ScreenOf(300, 100), offEgg, ScreenOf(340, 100)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The stroke before: a press and a short drag at the bottom of the open band.
+    Press(ScreenOf(64, 20));
+    Step();
+    MoveTo(ScreenOf(84, 20));
+    Step();
+    Release(ScreenOf(84, 20));
+    Step();
+    const PixelVector afterFirst = Snapshot();
+    ASSERT_EQ(Pixel(64, 20), kPaint);
+
+    Press(c.path.front());
+    Step();
+    for (size_t i = 1; i < c.path.size(); ++i) {
+      MoveTo(c.path[i]);
+      Step();
+    }
+    Release(c.path.back());
+    Step();
+    EXPECT_EQ(Pixel(340, 100), kPaint);
+    EXPECT_TRUE(app->btnUndoPattern->activeSelf());
+
+    farbanje->Undo();
+    EXPECT_EQ(Snapshot(), afterFirst);
+    EXPECT_EQ(Shown(64, 20), kPaint);
+    EXPECT_EQ(Shown(340, 100), kWhite);
+
+    // A white egg again for the next case.
+    farbanje->arrayFarbe.SetAllColors(kWhite);
+    farbanje->UpdateBaseTexture(false);
+  }
 }
 
 TEST_F(TouchPaintTest, AStrokeFromColumnZeroCountsAsNotUnderWay) {
