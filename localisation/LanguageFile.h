@@ -15,6 +15,10 @@ LanguageFileContent ParseLanguageFile(std::string_view xml);
 
 // Number of children of a complete language file (positions 0..53).
 inline constexpr int kLanguageFileChildren = 54;
-// A file may hold one more text after those: the alert for a design that could not be saved.
-// Files without it are complete all the same; the built-in text stands in for it.
+// A file may hold more texts after those, each optional: a complete file that stops before one
+// gets its built-in text. In order: the alert for a design that could not be saved, the
+// question before leaving the app, the notice that a shared picture is in the Pictures folder.
 inline constexpr int kNotSavedPosition = 54;
+inline constexpr int kLeaveAppPosition = 55;
+inline constexpr int kSharedToPicturesPosition = 56;
+inline constexpr int kLastOptionalPosition = kSharedToPicturesPosition;

@@ -24,7 +24,8 @@ std::string LanguageManager::load, LanguageManager::soundOn, LanguageManager::so
     LanguageManager::dailyAwards, LanguageManager::info, LanguageManager::day,
     LanguageManager::loginSuccesufull, LanguageManager::loginError, LanguageManager::postImage,
     LanguageManager::postError, LanguageManager::noVideoAvailable, LanguageManager::noMoreMoney,
-    LanguageManager::designSaved, LanguageManager::designNotSaved, LanguageManager::logInStatus;
+    LanguageManager::designSaved, LanguageManager::designNotSaved, LanguageManager::leaveApp,
+    LanguageManager::sharedToPictures, LanguageManager::logInStatus;
 std::array<DataPopUpText, 3> LanguageManager::listPopUpText;
 
 namespace {
@@ -32,7 +33,18 @@ namespace {
 constexpr const char* kPreferenceKey = "choosenLanguage";
 constexpr const char* kFilePrefix = "XML/Language/Language";
 constexpr const char* kArabic = "_ar";
-constexpr const char* kBuiltInNotSaved = "DESIGN NOT SAVED";
+
+// The optional texts after the 54, each with the text that stands in when a file stops before it.
+struct OptionalText {
+  int position;
+  std::string* text;
+  const char* builtIn;
+};
+const OptionalText kOptionalTexts[] = {
+    {kNotSavedPosition, &LanguageManager::designNotSaved, "DESIGN NOT SAVED"},
+    {kLeaveAppPosition, &LanguageManager::leaveApp, "Leave the app?"},
+    {kSharedToPicturesPosition, &LanguageManager::sharedToPictures, "The picture is in your Pictures folder."},
+};
 
 struct TableRow {
   int position;
@@ -123,7 +135,7 @@ std::vector<std::string*> AllTexts() {
     if (row.text) all.push_back(row.text);
   for (DataPopUpText& p : LanguageManager::listPopUpText)
     for (std::string* t : {&p.naslov, &p.pitanje, &p.buttonNo, &p.buttonYes}) all.push_back(t);
-  all.push_back(&LanguageManager::designNotSaved);
+  for (const OptionalText& o : kOptionalTexts) all.push_back(o.text);
   all.push_back(&LanguageManager::logInStatus);
   return all;
 }
@@ -184,7 +196,7 @@ void LanguageManager::ResetToDefaults() {
   badLanguages2 = "_ko";
   for (const TableRow& row : kTable)
     if (row.text) SetText(row.text, row.builtIn);
-  SetText(&designNotSaved, kBuiltInNotSaved);
+  for (const OptionalText& o : kOptionalTexts) SetText(o.text, o.builtIn);
   SetPopUpTexts(BuiltInPopUpTexts());
   SetText(&logInStatus, logIn);
   instance.reset();
@@ -259,8 +271,10 @@ bool LanguageManager::RefreshTexts() {
   }
   if (complete) {
     SetText(&logInStatus, statusWasLogIn ? SourceOf(&logIn) : SourceOf(&logOut));
-    const bool hasNotSaved = static_cast<int>(content.children.size()) > kNotSavedPosition;
-    SetText(&designNotSaved, hasNotSaved ? content.children[kNotSavedPosition] : kBuiltInNotSaved);
+    for (const OptionalText& o : kOptionalTexts) {
+      const bool there = static_cast<int>(content.children.size()) > o.position;
+      SetText(o.text, there ? content.children[o.position] : o.builtIn);
+    }
   } else
     eng::Log::Error("Error XML parssing....");
 

@@ -28,7 +28,10 @@ class LanguageManager : public eng::ComponentBase<LanguageManager> {
   static std::string downloadInstall, shareInApp, visitPage, dailyAwards, info, day;
   static std::string loginSuccesufull, loginError, postImage, postError, noVideoAvailable;
   static std::string noMoreMoney, designSaved;
-  static std::string designNotSaved;  // the optional position 54 (built-in text when absent)
+  // Optional texts after the 54 (LanguageFile.h); built-in texts stand in when a file lacks them.
+  static std::string designNotSaved;    // 54: the alert when a design could not be saved
+  static std::string leaveApp;          // 55: the question before the app closes
+  static std::string sharedToPictures;  // 56: where a picture shared on the desktop went
   static std::string logInStatus;  // equals logIn or logOut; kept so across refreshes
 
   // Yes/no pop-up texts by index: 0 reset the design, 1 reset everything, 2 delete a saved

@@ -1,7 +1,7 @@
 // A language file "XML/Language/Language<code>". Outcome: text that is not XML changes no text
 // and reports failure; otherwise the root's children are taken by position, a file with fewer
-// than 54 logs "Error XML parssing...." and keeps the texts it did not reach; the optional 55th
-// is the "not saved" alert's text, built in when a complete file lacks it.
+// than 54 logs "Error XML parssing...." and keeps the texts it did not reach; the optional texts
+// after them (not saved, leave the app, shared to Pictures) are built in when a file lacks them.
 #include "fuzz/support/FuzzSupport.h"
 #include "localisation/LanguageFile.h"
 #include "localisation/LanguageManager.h"
@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LanguageManager::ResetToDefaults();
   LanguageManager::chosenLanguage = "_fz";
   const std::string load = LanguageManager::load, saved = LanguageManager::designSaved;
-  const std::string notSaved = LanguageManager::designNotSaved;
+  const std::string notSaved = LanguageManager::designNotSaved, leave = LanguageManager::leaveApp;
+  const std::string shared = LanguageManager::sharedToPictures;
   const std::string question = LanguageManager::listPopUpText[2].pitanje;
 
   const LanguageFileContent content = ParseLanguageFile(text);
@@ -37,5 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               "position 53 is the saved alert's text");
   fuzz::Check(LanguageManager::designNotSaved == (n > 54 ? content.children[54] : notSaved),
               "position 54, when there, is the not-saved alert's text");
+  fuzz::Check(LanguageManager::leaveApp == (n > 55 ? content.children[55] : leave),
+              "position 55, when there, is the question before leaving");
+  fuzz::Check(LanguageManager::sharedToPictures == (n > 56 ? content.children[56] : shared),
+              "position 56, when there, is the shared-picture notice");
   return 0;
 }

@@ -79,23 +79,36 @@ TEST_F(LanguageManagerTest, CompleteFileFillsEveryField) {
   EXPECT_EQ(LM::logInStatus, Text("_fr", 7));
 }
 
-// The "not saved" alert is an optional text after the 54: a file that has it sets it, a complete
-// file without it gives the built-in text (never the last language's), a short file leaves it.
-TEST_F(LanguageManagerTest, TheNotSavedTextIsOptionalAfterTheRest) {
-  WriteLanguageFile("_fr", NumberedTexts("_fr", 55));
-  WriteLanguageFile("_de", NumberedTexts("_de", 54));
+// The texts after the 54 are optional, each on its own: a file that has one sets it, a complete
+// file that stops before it gives its built-in text (never the last language's), a short file
+// leaves it as it was.
+TEST_F(LanguageManagerTest, TheTextsAfterTheFiftyFourAreOptionalOneByOne) {
+  struct Optional {
+    int position;
+    std::string* text;
+    const char* builtIn;
+  };
+  const Optional optional[] = {{54, &LM::designNotSaved, "DESIGN NOT SAVED"},
+                               {55, &LM::leaveApp, "Leave the app?"},
+                               {56, &LM::sharedToPictures, "The picture is in your Pictures folder."}};
+  WriteLanguageFile("_fr", NumberedTexts("_fr", 57));
   WriteLanguageFile("_pl", NumberedTexts("_pl", 30));
   auto* manager = MakeManager();
-  EXPECT_EQ(LM::designNotSaved, "DESIGN NOT SAVED");
-  eng::LogCapture log;
-  manager->setChangeLanguageSceneMenu("_fr");
-  EXPECT_EQ(LM::designNotSaved, Text("_fr", 54));
-  manager->setChangeLanguageSceneMenu("_de");
-  EXPECT_EQ(LM::designNotSaved, "DESIGN NOT SAVED");
-  EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0) << "a file without it is complete";
+  for (const Optional& o : optional) EXPECT_EQ(*o.text, o.builtIn) << o.position;
+  for (int children = 54; children <= 57; ++children) {
+    const std::string code = "_c" + std::to_string(children);
+    WriteLanguageFile(code, NumberedTexts(code, children));
+    manager->setChangeLanguageSceneMenu("_fr");
+    eng::LogCapture log;
+    manager->setChangeLanguageSceneMenu(code);
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0) << children << ": a file without them is complete";
+    for (const Optional& o : optional)
+      EXPECT_EQ(*o.text, o.position < children ? Text(code, o.position) : o.builtIn)
+          << children << " children, position " << o.position;
+  }
   manager->setChangeLanguageSceneMenu("_fr");
   manager->setChangeLanguageSceneMenu("_pl");
-  EXPECT_EQ(LM::designNotSaved, Text("_fr", 54));
+  for (const Optional& o : optional) EXPECT_EQ(*o.text, Text("_fr", o.position)) << o.position;
 }
 
 TEST_F(LanguageManagerTest, ThirtyChildrenFillUpToTheFirstPopUpSetAndLogTheError) {

@@ -39,8 +39,8 @@ TEST(ShippedLanguageFiles, AreCompleteWithNoEmptyText) {
   for (const char* code : kCodes) {
     LanguageFileContent file = ReadShipped(code);
     ASSERT_TRUE(file.wellFormed) << code << ": " << file.error;
-    // Every shipped file has the optional "not saved" text too.
-    ASSERT_EQ(static_cast<int>(file.children.size()), kNotSavedPosition + 1) << code;
+    // Every shipped file has the optional texts too.
+    ASSERT_EQ(static_cast<int>(file.children.size()), kLastOptionalPosition + 1) << code;
     for (size_t i = 0; i < file.children.size(); ++i)
       EXPECT_NE(file.children[i].find_first_not_of(" \t\r\n"), std::string::npos) << code << " position " << i;
   }
@@ -48,7 +48,7 @@ TEST(ShippedLanguageFiles, AreCompleteWithNoEmptyText) {
 
 TEST(ShippedLanguageFiles, SerbianIsWrittenInCyrillic) {
   LanguageFileContent file = ReadShipped("_srb");
-  ASSERT_EQ(static_cast<int>(file.children.size()), kNotSavedPosition + 1);
+  ASSERT_EQ(static_cast<int>(file.children.size()), kLastOptionalPosition + 1);
   for (size_t i = 1; i < file.children.size(); ++i)  // 0 is the app's name
     for (char32_t c : CodePoints(file.children[i]))
       EXPECT_FALSE((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')) << "position " << i;
@@ -56,7 +56,7 @@ TEST(ShippedLanguageFiles, SerbianIsWrittenInCyrillic) {
 
 TEST(ShippedLanguageFiles, ArabicTextsJoinCompletely) {
   LanguageFileContent file = ReadShipped("_ar");
-  ASSERT_EQ(static_cast<int>(file.children.size()), kNotSavedPosition + 1);
+  ASSERT_EQ(static_cast<int>(file.children.size()), kLastOptionalPosition + 1);
   for (size_t i = 1; i < file.children.size(); ++i) {
     // Left in the Arabic block after shaping: only punctuation and the lone hamza.
     for (char32_t c : CodePoints(eng::ArabicShaper::Shape(file.children[i])))
