@@ -41,6 +41,9 @@ void Aplikacija::PotopljenoJaje() {
   farbanje->bojaCetkice = lastColorAll;
   farbanje->PositionStencilChange();
   farbanje->FarbamoCeloJaje();
+  // A dip that ends after Next (a design opened from the gallery can go on before its dip is
+  // over) must not leave the painting screen's brush in the egg's own colour.
+  if (farbanje->isPaintEnabled || farbanje->isStickerEnabled) farbanje->RefrefsBrushColor();
 }
 
 void Aplikacija::SerpaFinishAnima() {

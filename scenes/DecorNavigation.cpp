@@ -40,6 +40,8 @@ void WireDecorNavigation(DecorScene& s) {
   eng::Button* home = ButtonAt(s.kuvanje, "TopBar/ButtonBack");
   eng::Button* toPattern = ButtonAt(s.kuvanje, "TopBar/ButtonNext");
   Enter(toPattern, s, s.pattern, "pattern", patterning);
+  // The dip left the dye as the paint colour; the brush paints in the colour its swatch shows.
+  kit::OnClick(toPattern, s.farbanje, "RefrefsBrushColor");
   kit::OnClick(toPattern, s.farbanje, "RefreshPattern");
   decor::OpensList(toPattern, s.pattern->FindChild("Tools/ScrolHolderBrushColor/Mask/Scroll"), "BrushColor");
   decor::OpensList(toPattern, s.pattern->FindChild("Tools/ScrolHolderPattern/Mask/Scroll"), "Pattern");

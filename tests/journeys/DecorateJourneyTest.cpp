@@ -11,16 +11,9 @@
 namespace {
 
 using journey::Backend;
+using journey::Differing;
 
 std::optional<eng::DecodedImage> Dump(const journey::Session& s, const char* name) { return journey::Shot(s, name); }
-
-// Pixels that differ between two pictures of the same size (-1 when they cannot be compared).
-int Differing(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b) {
-  if (!a || !b || a->width != b->width || a->height != b->height) return -1;
-  int n = 0;
-  for (size_t i = 0; i < a->pixels.size(); ++i) n += !(a->pixels[i] == b->pixels[i]);
-  return n;
-}
 
 class DecorateJourney : public ::testing::TestWithParam<Backend> {};
 

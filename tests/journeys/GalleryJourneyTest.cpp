@@ -9,13 +9,7 @@
 namespace {
 
 using journey::Backend;
-
-int Differing(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b) {
-  if (!a || !b || a->width != b->width || a->height != b->height) return -1;
-  int n = 0;
-  for (size_t i = 0; i < a->pixels.size(); ++i) n += !(a->pixels[i] == b->pixels[i]);
-  return n;
-}
+using journey::Differing;
 
 class GalleryJourney : public ::testing::TestWithParam<Backend> {};
 

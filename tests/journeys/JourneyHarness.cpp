@@ -184,4 +184,19 @@ eng::Color32 PixelAt(const eng::DecodedImage& img, float refX, float refY) {
   return img.pixels[static_cast<size_t>(y) * img.width + x];
 }
 
+int Differing(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b) {
+  if (!a || !b || a->width != b->width || a->height != b->height) return -1;
+  int n = 0;
+  for (size_t i = 0; i < a->pixels.size(); ++i) n += !(a->pixels[i] == b->pixels[i]);
+  return n;
+}
+
+int ChangedTo(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b,
+              eng::Color32 colour) {
+  if (!a || !b || a->width != b->width || a->height != b->height) return -1;
+  int n = 0;
+  for (size_t i = 0; i < a->pixels.size(); ++i) n += !(a->pixels[i] == b->pixels[i]) && b->pixels[i] == colour;
+  return n;
+}
+
 }  // namespace journey

@@ -63,5 +63,10 @@ extern const char* const kSaveAndClose;
 // A screenshot of the session, or nothing. Pixel (x, y) in reference units from the top left.
 std::optional<eng::DecodedImage> Shot(const Session& s, const std::string& file);
 eng::Color32 PixelAt(const eng::DecodedImage& img, float refX, float refY);
+// Pixels that differ between two pictures of the same size (-1 when they cannot be compared),
+// and of those the ones that became the given colour.
+int Differing(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b);
+int ChangedTo(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b,
+              eng::Color32 colour);
 
 }  // namespace journey

@@ -215,5 +215,22 @@ TEST_F(DyeBathTest, AGlitterDyeKeepsItsGlitterWhenTheBrushMovesOff) {
   EXPECT_TRUE(EggIs({0, 0, 200, 255}, {255, 255, 255, 255}));
 }
 
+// On the dye screen the dip leaves the dye as the paint colour; a dip that ends after the user
+// has gone on to a painting screen gives the brush back its own colour and glitter.
+TEST_F(DyeBathTest, ADipThatEndsOnAPaintingScreenLeavesTheBrushItsColour) {
+  const eng::Color32 red{200, 0, 0, 255}, glitterBlue{0, 0, 200, 255};
+  for (bool painting : {false, true}) {
+    SCOPED_TRACE(painting ? "the pattern screen is open at the dip" : "still dyeing at the dip");
+    RunFor(0.5f);
+    ScrolItemBrushColor::SetBrushColor(Parser::GetColorAtIndex("BrushColor", 0));
+    Tap(2);
+    rig.farbanje->EnablePaint(painting);
+    RunFor(kDipLength + 0.1f);
+    EXPECT_TRUE(EggIs(glitterBlue, {255, 255, 255, 255}));
+    EXPECT_EQ(rig.farbanje->bojaCetkice, painting ? red : glitterBlue);
+    EXPECT_EQ(Farbanje::isGlitter, !painting);
+  }
+}
+
 }  // namespace
 }  // namespace eggtest
