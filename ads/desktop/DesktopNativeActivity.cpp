@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
+#include <sstream>
 
 #include "ads/AdsManager.h"
 #include "ads/desktop/BridgeMessages.h"
@@ -22,7 +22,8 @@ std::string Text(const std::vector<eng::NativeArg>& args, size_t i) {
 std::string FromUserDirs(const std::string& home) {
   const char* cfg = std::getenv("XDG_CONFIG_HOME");
   std::string file = (cfg && *cfg ? std::string(cfg) : home + "/.config") + "/user-dirs.dirs";
-  std::ifstream in(file);
+  // Through the file layer: the file is outside input (it may be a folder or a FIFO).
+  std::istringstream in(eng::Files::Exists(file) ? eng::Files::ReadText(file, 1 << 20).value_or("") : "");
   std::string line;
   while (std::getline(in, line)) {
     const std::string key = "XDG_PICTURES_DIR=\"";

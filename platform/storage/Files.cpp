@@ -1,4 +1,5 @@
-// POSIX file access with atomic replacement.
+// POSIX file access: capped reads of regular files only, atomic replacement on writes, and no
+// write under the data folder that follows a symbolic link out of it.
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
@@ -10,8 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/log/Log.h"
 
@@ -23,6 +22,39 @@ Files::WriteFault& Fault() {
   static Files::WriteFault f;
   return f;
 }
+
+std::string& DataDir() {
+  static std::string d;
+  return d;
+}
+
+std::string Reason() { return std::strerror(errno); }
+
+// Closes a descriptor however the scope ends.
+class Fd {
+ public:
+  explicit Fd(int fd = -1) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  Fd(Fd&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+  Fd& operator=(Fd&& o) noexcept {
+    std::swap(fd_, o.fd_);
+    return *this;
+  }
+  int get() const { return fd_; }
+  bool ok() const { return fd_ >= 0; }
+  int Release() {
+    int f = fd_;
+    fd_ = -1;
+    return f;
+  }
+
+ private:
+  int fd_;
+};
 
 bool WriteAll(int fd, const uint8_t* p, size_t n) {
   while (n > 0) {
@@ -36,22 +68,153 @@ bool WriteAll(int fd, const uint8_t* p, size_t n) {
   }
   return true;
 }
-}  // namespace
 
-std::optional<std::string> Files::ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
+// Reads a whole regular file of at most maxSize bytes into out. The file is opened without
+// blocking (a FIFO or a device answers at once) and its kind is checked on the open descriptor,
+// so what is read is what was checked.
+template <class Buffer> bool ReadInto(const std::string& path, size_t maxSize, Buffer& out) {
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.ok()) {
+    if (errno != ENOENT) Log::Error("Could not read " + path + ": " + Reason());
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) {
+    Log::Error("Could not read " + path + ": " + Reason());
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    Log::Error("Could not read " + path + ": not a regular file");
+    return false;
+  }
+  if (static_cast<unsigned long long>(st.st_size) > maxSize) {
+    Log::Error("Could not read " + path + ": " + std::to_string(st.st_size) + " bytes, more than the " +
+               std::to_string(maxSize) + " any file of the app may have");
+    return false;
+  }
+  out.resize(static_cast<size_t>(st.st_size));
+  size_t got = 0;
+  // The size is only a hint (the file may grow or shrink meanwhile); never more than the cap.
+  for (;;) {
+    if (got == out.size()) {
+      if (out.size() >= maxSize) {
+        char probe;
+        ssize_t more = ::read(fd.get(), &probe, 1);
+        if (more == 0) break;
+        if (more < 0 && errno == EINTR) continue;
+        Log::Error("Could not read " + path + ": it grows past " + std::to_string(maxSize) + " bytes");
+        return false;
+      }
+      out.resize(std::min(maxSize, std::max<size_t>(out.size() * 2, 4096)));
+    }
+    ssize_t r = ::read(fd.get(), out.data() + got, out.size() - got);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      Log::Error("Could not read " + path + ": " + Reason());
+      return false;
+    }
+    if (r == 0) break;
+    got += static_cast<size_t>(r);
+  }
+  out.resize(got);
+  return true;
 }
 
-std::optional<std::vector<uint8_t>> Files::ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+// The data folder's path relative to which path lies, or nothing when path is not inside it.
+std::optional<std::string> InsideDataFolder(const std::string& path) {
+  const std::string& root = DataFolder::Get();
+  if (root.empty() || path.size() <= root.size() + 1 || path.compare(0, root.size(), root) != 0 ||
+      path[root.size()] != '/')
+    return std::nullopt;
+  return path.substr(root.size() + 1);
+}
+
+std::vector<std::string> Components(const std::string& relative) {
+  std::vector<std::string> parts;
+  size_t at = 0;
+  while (at <= relative.size()) {
+    size_t slash = relative.find('/', at);
+    if (slash == std::string::npos) slash = relative.size();
+    std::string part = relative.substr(at, slash - at);
+    if (!part.empty() && part != ".") parts.push_back(std::move(part));
+    at = slash + 1;
+  }
+  return parts;
+}
+
+// Opens the folder that holds path, and gives the file's own name. Inside the data folder every
+// folder on the way is opened without following a symbolic link (and ".." is refused), so
+// nothing written through the descriptor can land outside the data folder; with create, missing
+// folders are made on the way. Elsewhere (a picture shared into the user's Pictures folder) the
+// folder is opened as named.
+Fd OpenParent(const std::string& path, std::string& name, bool create, std::string& error) {
+  std::optional<std::string> relative = InsideDataFolder(path);
+  if (!relative) {
+    const fs::path p(path);
+    name = p.filename().string();
+    const std::string dir = p.parent_path().string();
+    Fd fd(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.ok()) error = Reason();
+    return fd;
+  }
+  std::vector<std::string> parts = Components(*relative);
+  if (parts.empty()) {
+    error = "no file name";
+    return Fd();
+  }
+  name = parts.back();
+  parts.pop_back();
+  Fd fd(::open(DataFolder::Get().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.ok()) {
+    error = Reason();
+    return fd;
+  }
+  for (const std::string& part : parts) {
+    if (part == "..") {
+      error = "the path leaves the data folder";
+      return Fd();
+    }
+    if (create && ::mkdirat(fd.get(), part.c_str(), 0755) != 0 && errno != EEXIST) {
+      error = Reason();
+      return Fd();
+    }
+    Fd next(::openat(fd.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!next.ok()) {
+      error = errno == ELOOP || errno == ENOTDIR ? part + " is not a folder of the data folder (a link or a file)"
+                                                 : Reason();
+      return Fd();
+    }
+    fd = std::move(next);
+  }
+  if (name == "..") {
+    error = "the path leaves the data folder";
+    return Fd();
+  }
+  return fd;
+}
+
+// A fresh temporary file beside the target: never an existing file, never through a link. A
+// leftover of that name (a killed write's, or a planted link) is removed, not followed.
+Fd CreateTemporary(int dir, const std::string& tmp) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Fd fd(::openat(dir, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (fd.ok() || errno != EEXIST) return fd;
+    if (::unlinkat(dir, tmp.c_str(), 0) != 0) return Fd();
+  }
+  errno = EEXIST;
+  return Fd();
+}
+}  // namespace
+
+std::optional<std::string> Files::ReadText(const std::string& path, size_t maxSize) {
+  std::string out;
+  if (!ReadInto(path, maxSize, out)) return std::nullopt;
+  return out;
+}
+
+std::optional<std::vector<uint8_t>> Files::ReadBytes(const std::string& path, size_t maxSize) {
+  std::vector<uint8_t> out;
+  if (!ReadInto(path, maxSize, out)) return std::nullopt;
   return out;
 }
 
@@ -60,47 +223,51 @@ bool Files::WriteText(const std::string& path, std::string_view text) {
 }
 
 bool Files::WriteBytes(const std::string& path, const void* data, size_t size) {
-  std::string tmp = path + std::string(kTempSuffix);
   if (Fault() && !Fault()(path, size)) {
     Log::Error("Could not write " + path + ": no space left on device");
     return false;
   }
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log::Error("Could not write " + path + ": " + std::strerror(errno));
+  std::string name, error;
+  Fd dir = OpenParent(path, name, false, error);
+  if (!dir.ok()) {
+    Log::Error("Could not write " + path + ": " + error);
     return false;
   }
-  bool ok = WriteAll(fd, static_cast<const uint8_t*>(data), size) && ::fsync(fd) == 0;
+  const std::string tmp = name + std::string(kTempSuffix);
+  Fd fd = CreateTemporary(dir.get(), tmp);
+  if (!fd.ok()) {
+    Log::Error("Could not write " + path + ": " + Reason());
+    return false;
+  }
+  bool ok = WriteAll(fd.get(), static_cast<const uint8_t*>(data), size) && ::fsync(fd.get()) == 0;
   int err = errno;
-  ok = (::close(fd) == 0) && ok;
+  ok = (::close(fd.Release()) == 0) && ok;
   if (!ok) {
-    ::unlink(tmp.c_str());
+    ::unlinkat(dir.get(), tmp.c_str(), 0);
     Log::Error("Could not write " + path + ": " + std::strerror(err));
     return false;
   }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+  // A link at the target's name is replaced, not followed.
+  if (::renameat(dir.get(), tmp.c_str(), dir.get(), name.c_str()) != 0) {
     err = errno;
-    ::unlink(tmp.c_str());
+    ::unlinkat(dir.get(), tmp.c_str(), 0);
     Log::Error("Could not write " + path + ": " + std::strerror(err));
     return false;
   }
-  // Make the rename itself durable.
-  std::string dir = fs::path(path).parent_path().string();
-  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+  ::fsync(dir.get());  // makes the rename itself durable
   return true;
 }
 
 int Files::RemoveLeftoverTemporaries(const std::string& dir) {
   int removed = 0;
   std::error_code ec;
+  // Folders that are links are not entered: what lies behind them is not the app's.
   for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string path = it->path().string();
+    if (!path.ends_with(kTempSuffix)) continue;
     std::error_code entryError;  // one entry that cannot be looked at does not end the sweep
-    if (!path.ends_with(kTempSuffix) || !it->is_regular_file(entryError)) continue;
+    const fs::file_status st = it->symlink_status(entryError);
+    if (entryError || (!fs::is_regular_file(st) && !fs::is_symlink(st))) continue;
     if (::unlink(path.c_str()) == 0) {
       Log::Info("Removed a half-written file left by an earlier run: " + path);
       ++removed;
@@ -114,21 +281,48 @@ bool Files::Exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
+bool Files::NameExists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
 bool Files::IsDirectory(const std::string& path) {
   std::error_code ec;
   return fs::is_directory(path, ec);
 }
 
 bool Files::Delete(const std::string& path) {
-  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
-  Log::Error("Could not delete " + path + ": " + std::strerror(errno));
+  std::string name, error;
+  Fd dir = OpenParent(path, name, false, error);
+  if (!dir.ok()) {
+    if (!NameExists(path)) return true;  // no folder, no file
+    Log::Error("Could not delete " + path + ": " + error);
+    return false;
+  }
+  if (::unlinkat(dir.get(), name.c_str(), 0) == 0 || errno == ENOENT) return true;
+  Log::Error("Could not delete " + path + ": " + Reason());
   return false;
 }
 
 bool Files::CreateDirectories(const std::string& path) {
+  if (InsideDataFolder(path)) {
+    if (!Files::IsDirectory(DataFolder::Get()) && !CreateDirectories(DataFolder::Get())) return false;
+    std::string name, error;
+    Fd dir = OpenParent(path, name, true, error);
+    bool ok = dir.ok() && (::mkdirat(dir.get(), name.c_str(), 0755) == 0 || errno == EEXIST);
+    if (ok) {
+      Fd made(::openat(dir.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      ok = made.ok();
+      if (!ok) error = name + " is not a folder of the data folder (a link or a file)";
+    } else if (dir.ok()) {
+      error = Reason();
+    }
+    if (!ok) Log::Error("Could not create folder " + path + ": " + error);
+    return ok;
+  }
   std::error_code ec;
   fs::create_directories(path, ec);
-  if (ec && !fs::is_directory(path)) {
+  if (ec && !fs::is_directory(path, ec)) {
     Log::Error("Could not create folder " + path + ": " + ec.message());
     return false;
   }
@@ -138,19 +332,13 @@ bool Files::CreateDirectories(const std::string& path) {
 std::vector<std::string> Files::List(const std::string& dir) {
   std::vector<std::string> out;
   std::error_code ec;
-  for (auto& e : fs::directory_iterator(dir, ec)) out.push_back(e.path().filename().string());
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    out.push_back(it->path().filename().string());
   std::sort(out.begin(), out.end());
   return out;
 }
 
 void Files::SetWriteFault(WriteFault fault) { Fault() = std::move(fault); }
-
-namespace {
-std::string& DataDir() {
-  static std::string d;
-  return d;
-}
-}  // namespace
 
 void DataFolder::Set(const std::string& dir) {
   std::string d = dir;

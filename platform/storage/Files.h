@@ -1,5 +1,8 @@
-// Whole-file storage. Every write is atomic: a temporary file beside the target is written,
+// Whole-file storage. Every write is atomic: a fresh temporary file beside the target is written,
 // flushed to disk and renamed over it, so a crash leaves either the old file or the new one.
+// Under the data folder no write, folder creation or deletion follows a symbolic link: what the
+// app changes there stays there. Reads take regular files only, up to a size cap, and never
+// block on a FIFO or a device; no operation throws.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -11,12 +14,18 @@
 namespace eng {
 
 struct Files {
-  static std::optional<std::string> ReadText(const std::string& path);
-  static std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path);
+  // Larger than any file the app reads (a design texture of the largest picture size it decodes
+  // is far below this; the biggest resource is under a megabyte).
+  static constexpr size_t kMaxReadSize = 64u << 20;
+  // Nothing (logged, unless the file is simply missing) for what is not a regular file, a file
+  // larger than maxSize, or a read error.
+  static std::optional<std::string> ReadText(const std::string& path, size_t maxSize = kMaxReadSize);
+  static std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path, size_t maxSize = kMaxReadSize);
   // False (with a logged error) when the file could not be written; the old file is then intact.
   static bool WriteText(const std::string& path, std::string_view text);
   static bool WriteBytes(const std::string& path, const void* data, size_t size);
-  static bool Exists(const std::string& path);
+  static bool Exists(const std::string& path);      // something readable by that name (links followed)
+  static bool NameExists(const std::string& path);  // anything by that name, a dangling link too
   static bool IsDirectory(const std::string& path);
   // True when the file is gone afterwards (also when it never existed).
   static bool Delete(const std::string& path);
@@ -25,8 +34,9 @@ struct Files {
 
   // The suffix of temporary files; a file ending in it is never a finished file.
   static constexpr std::string_view kTempSuffix = ".tmp~";
-  // Deletes the temporary files under dir (its subfolders too) that a process killed in the
-  // middle of a write left behind; each is logged. Only for start-up: a write still running in
+  // Deletes the temporary files under dir (its subfolders too, not folders behind links) that a
+  // process killed in the middle of a write left behind, and links named like them; each is
+  // logged. Only for start-up: a write still running in
   // another process would lose its temporary file and fail (logged, its old file intact).
   static int RemoveLeftoverTemporaries(const std::string& dir);
 

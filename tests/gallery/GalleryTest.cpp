@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
 
 #include "core/GlobalVariables.h"
 #include "core/PopUpYesNo.h"
@@ -311,7 +312,7 @@ TEST_F(GalleryTest, ThumbnailsThatCannotBeFetchedLeaveTheEntryBlack) {
 TEST_F(GalleryTest, HostileNumbersTouchNoFiles) {
   WriteGallery(1);  // design 2
   const std::string outside = dataDir + "/../thumbScreenShoot-1.png";
-  eng::Files::WriteText(outside, "not ours");
+  std::ofstream(outside) << "not ours";  // the app's own writes refuse a path that leaves its folder
   eng::Files::WriteText(dataDir + "/thumbScreenShoot-1.png", "x");
   eng::Files::WriteText(dataDir + "/MainTex-2147483648.png", "x");
   Parser::listSaveItem.push_back(std::make_shared<SaveItem>(-1, SaveItem::kNoDate));
