@@ -8,6 +8,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/xml/XmlLoad.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ std::string TextContent(const pugi::xml_node& node) {
 
 bool PrivacyPolicyTexts::Read(const std::string& xml) {
   pugi::xml_document doc;
-  pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-  if (!parsed) {
-    eng::Log::Error(std::string("privacy_policy_ios nije ispravan XML: ") + parsed.description());
+  std::string error;
+  if (!eng::xml::Load(doc, xml, error, pugi::parse_default | pugi::parse_ws_pcdata_single)) {
+    eng::Log::Error("privacy_policy_ios nije ispravan XML: " + error);
     return false;
   }
   for (const pugi::xml_node& element : doc.document_element().children("string")) {

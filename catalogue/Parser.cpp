@@ -9,6 +9,7 @@
 #include "lists/CatalogueItems.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/xml/XmlLoad.h"
 
 namespace {
 
@@ -134,9 +135,9 @@ void Parser::ReadXMLShopItems() {
     return;
   }
   pugi::xml_document doc;
-  pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
-  if (!parsed) {
-    eng::Log::Error(std::string("Katalog \"XML/Shop\" nije ispravan XML: ") + parsed.description());
+  std::string error;
+  if (!eng::xml::Load(doc, *text, error)) {
+    eng::Log::Error("Katalog \"XML/Shop\" nije ispravan XML: " + error);
     return;
   }
   auto map = std::make_shared<CategoryMap>();

@@ -3,6 +3,8 @@
 
 #include <pugixml.hpp>
 
+#include "platform/xml/XmlLoad.h"
+
 namespace {
 void AppendText(const pugi::xml_node& node, std::string& out) {
   for (pugi::xml_node n : node.children()) {
@@ -17,11 +19,7 @@ void AppendText(const pugi::xml_node& node, std::string& out) {
 LanguageFileContent ParseLanguageFile(std::string_view xml) {
   LanguageFileContent content;
   pugi::xml_document doc;
-  pugi::xml_parse_result r = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
-  if (!r) {
-    content.error = std::string(r.description()) + " at offset " + std::to_string(r.offset);
-    return content;
-  }
+  if (!eng::xml::Load(doc, xml, content.error, pugi::parse_default, pugi::encoding_utf8)) return content;
   pugi::xml_node root = doc.document_element();
   if (!root) {
     content.error = "no root element";

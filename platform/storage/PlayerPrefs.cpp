@@ -10,6 +10,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
+#include "platform/xml/XmlLoad.h"
 
 namespace eng {
 namespace {
@@ -34,7 +35,8 @@ void Load() {
   auto text = Files::ReadText(path);
   if (!text) return;
   pugi::xml_document doc;
-  if (!doc.load_buffer(text->data(), text->size()) || !doc.child("prefs")) {
+  std::string error;
+  if (!xml::Load(doc, *text, error) || !doc.child("prefs")) {
     Log::Error("The preference file " + path + " is damaged; starting with empty preferences");
     return;
   }
