@@ -23,8 +23,13 @@ struct Application {
   // nothing); the window backend installs SystemUrlOpener, tests a recorder.
   using UrlOpener = std::function<bool(const std::string& url)>;
   static void SetUrlOpener(UrlOpener opener);
-  // Starts the desktop's opener with the address as one argument (no shell).
+  // Starts the desktop's opener with the address as one argument (no shell) and returns without
+  // waiting for it (it may show the address in the foreground for as long as the user likes);
+  // true when it started.
   static bool SystemUrlOpener(const std::string& url);
+  // Reaps the openers that have ended, without waiting for any (the frame loop calls it every
+  // frame, so none is left a zombie); the number still running.
+  static int ReapChildren();
 
   // Opens a local file (a shared picture) with the desktop's default program. Only absolute
   // paths of existing regular files are passed on. Like addresses, files go to the opener that is

@@ -21,6 +21,7 @@ int RunLoop(Backend& backend, int maxFrames) {
   int input = w.AddSystem(FramePhase::Input, [&] {
     Input::BeginFrame();
     backend.PollEvents();
+    Application::ReapChildren();
   });
   int render = w.AddSystem(FramePhase::Render, [&] { backend.Render(); });
   int present = w.AddSystem(FramePhase::Present, [&] { backend.Present(); });
