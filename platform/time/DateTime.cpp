@@ -1,12 +1,17 @@
-// Regional date formats through ICU, in the local time zone.
+// Regional date formats through ICU, in the local time zone. The fields of a DateTime are
+// Gregorian whatever calendar the convention shows (Persian, Buddhist, ...); reading is lenient
+// about what other writers of the same convention vary: the space before AM/PM (plain, no-break
+// or narrow no-break), the comma between date and time, and two- or four-digit years.
 #include "platform/time/DateTime.h"
 
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 #include <unicode/calendar.h>
 #include <unicode/datefmt.h>
+#include <unicode/gregocal.h>
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/unistr.h>
@@ -31,22 +36,106 @@ std::string EnvLocale() {
   return "en_US";
 }
 
-std::unique_ptr<icu::DateFormat> MakeFormat() {
+// Years in full, so that a date reads back the same in any century.
+void FullYears(icu::UnicodeString& pattern) {
+  if (pattern.indexOf(u"yyyy") < 0) pattern.findAndReplace(u"yy", u"y");
+}
+
+std::unique_ptr<icu::SimpleDateFormat> MakeFormat() {
   icu::Locale loc(RegionalDates::Locale().c_str());
   std::unique_ptr<icu::DateFormat> f(
       icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort, icu::DateFormat::kMedium, loc));
-  if (!f) return f;
-  // Years in full, so that a date reads back the same in any century.
-  if (auto* sdf = dynamic_cast<icu::SimpleDateFormat*>(f.get())) {
-    icu::UnicodeString pattern;
-    sdf->toPattern(pattern);
-    if (pattern.indexOf(u"yyyy") < 0) {
-      pattern.findAndReplace(u"yy", u"y");
-      sdf->applyPattern(pattern);
+  auto* sdf = dynamic_cast<icu::SimpleDateFormat*>(f.get());
+  if (!sdf) return nullptr;
+  f.release();
+  std::unique_ptr<icu::SimpleDateFormat> out(sdf);
+  icu::UnicodeString pattern;
+  out->toPattern(pattern);
+  FullYears(pattern);
+  out->applyPattern(pattern);
+  out->setLenient(false);
+  return out;
+}
+
+std::unique_ptr<icu::GregorianCalendar> Gregorian() {
+  UErrorCode err = U_ZERO_ERROR;
+  auto cal = std::make_unique<icu::GregorianCalendar>(err);
+  if (U_FAILURE(err)) return nullptr;
+  cal->setLenient(false);
+  return cal;
+}
+
+// The spaces that writers put between a time and its AM/PM, or around other separators, read as
+// one plain space; the marks that only steer right-to-left display are dropped.
+icu::UnicodeString Normalised(const icu::UnicodeString& in) {
+  icu::UnicodeString out;
+  for (int32_t i = 0; i < in.length(); ++i) {
+    const char16_t c = in.charAt(i);
+    if (c == u'\u200e' || c == u'\u200f' || c == u'\u061c') continue;
+    const bool space = c == u' ' || c == u'\u00a0' || c == u'\u202f' || c == u'\u2009';
+    if (space) {
+      if (out.length() > 0 && out.charAt(out.length() - 1) != u' ') out.append(u' ');
+      continue;
     }
+    out.append(c);
   }
-  f->setLenient(false);
-  return f;
+  while (out.length() > 0 && out.charAt(out.length() - 1) == u' ') out.truncate(out.length() - 1);
+  return out;
+}
+
+icu::UnicodeString PatternOf(const icu::DateFormat& f) {
+  icu::UnicodeString p;
+  if (auto* sdf = dynamic_cast<const icu::SimpleDateFormat*>(&f)) sdf->toPattern(p);
+  return p;
+}
+
+// The patterns a date of the current convention is read with: the convention's own, and its
+// date and time joined by a comma and a space, or by a space alone.
+std::vector<icu::UnicodeString> ReadPatterns() {
+  icu::Locale loc(RegionalDates::Locale().c_str());
+  std::vector<icu::UnicodeString> out;
+  auto add = [&out](icu::UnicodeString p) {
+    FullYears(p);
+    p = Normalised(p);
+    for (const auto& q : out)
+      if (q == p) return;
+    out.push_back(p);
+  };
+  std::unique_ptr<icu::DateFormat> both(
+      icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort, icu::DateFormat::kMedium, loc));
+  std::unique_ptr<icu::DateFormat> date(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, loc));
+  std::unique_ptr<icu::DateFormat> time(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, loc));
+  if (both) add(PatternOf(*both));
+  if (date && time) {
+    const icu::UnicodeString d = PatternOf(*date), t = PatternOf(*time);
+    add(d + u", " + t);
+    add(d + u" " + t);
+  }
+  return out;
+}
+
+std::optional<DateTime> FieldsOf(UDate when) {
+  auto cal = Gregorian();
+  if (!cal) return std::nullopt;
+  UErrorCode err = U_ZERO_ERROR;
+  cal->setTime(when, err);
+  DateTime t;
+  t.year = cal->get(UCAL_YEAR, err);
+  if (cal->get(UCAL_ERA, err) == icu::GregorianCalendar::BC) t.year = 1 - t.year;
+  t.month = cal->get(UCAL_MONTH, err) + 1;
+  t.day = cal->get(UCAL_DATE, err);
+  t.hour = cal->get(UCAL_HOUR_OF_DAY, err);
+  t.minute = cal->get(UCAL_MINUTE, err);
+  t.second = cal->get(UCAL_SECOND, err);
+  if (U_FAILURE(err)) return std::nullopt;
+  return t;
+}
+
+std::optional<UDate> ParseWith(icu::SimpleDateFormat& fmt, const icu::UnicodeString& text) {
+  icu::ParsePosition pos(0);
+  const UDate when = fmt.parse(text, pos);
+  if (pos.getIndex() == 0 || pos.getErrorIndex() >= 0 || pos.getIndex() != text.length()) return std::nullopt;
+  return when;
 }
 }  // namespace
 
@@ -61,13 +150,13 @@ void RegionalDates::SetLocale(const std::string& localeId) { LocaleOverride() = 
 std::string RegionalDates::Locale() { return LocaleOverride().empty() ? EnvLocale() : LocaleOverride(); }
 
 std::string RegionalDates::Format(const DateTime& t) {
-  UErrorCode err = U_ZERO_ERROR;
-  std::unique_ptr<icu::Calendar> cal(icu::Calendar::createInstance(icu::Locale(Locale().c_str()), err));
+  auto cal = Gregorian();
   auto fmt = MakeFormat();
-  if (U_FAILURE(err) || !fmt) return {};
+  if (!cal || !fmt) return {};
+  UErrorCode err = U_ZERO_ERROR;
   cal->clear();
   cal->set(t.year, t.month - 1, t.day, t.hour, t.minute, t.second);
-  UDate when = cal->getTime(err);
+  const UDate when = cal->getTime(err);
   if (U_FAILURE(err)) return {};
   icu::UnicodeString out;
   fmt->format(when, out);
@@ -79,24 +168,32 @@ std::string RegionalDates::Format(const DateTime& t) {
 std::optional<DateTime> RegionalDates::Parse(std::string_view text) {
   auto fmt = MakeFormat();
   if (!fmt) return std::nullopt;
-  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-  icu::ParsePosition pos(0);
-  UDate when = fmt->parse(u, pos);
-  if (pos.getIndex() == 0 || pos.getErrorIndex() >= 0 || pos.getIndex() != u.length()) return std::nullopt;
-  UErrorCode err = U_ZERO_ERROR;
-  std::unique_ptr<icu::Calendar> cal(icu::Calendar::createInstance(icu::Locale(Locale().c_str()), err));
-  if (U_FAILURE(err)) return std::nullopt;
-  cal->setTime(when, err);
-  DateTime t;
-  t.year = cal->get(UCAL_YEAR, err);
-  if (cal->get(UCAL_ERA, err) == 0) t.year = 1 - t.year;
-  t.month = cal->get(UCAL_MONTH, err) + 1;
-  t.day = cal->get(UCAL_DATE, err);
-  t.hour = cal->get(UCAL_HOUR_OF_DAY, err);
-  t.minute = cal->get(UCAL_MINUTE, err);
-  t.second = cal->get(UCAL_SECOND, err);
-  if (U_FAILURE(err)) return std::nullopt;
-  return t;
+  const icu::UnicodeString u =
+      Normalised(icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))));
+  if (u.isEmpty()) return std::nullopt;
+  const std::vector<icu::UnicodeString> patterns = ReadPatterns();
+  std::optional<DateTime> read;
+  for (const icu::UnicodeString& pattern : patterns) {
+    fmt->applyPattern(pattern);
+    if (std::optional<UDate> when = ParseWith(*fmt, u)) {
+      read = FieldsOf(*when);
+      break;
+    }
+  }
+  // Earlier versions wrote the Gregorian numbers into conventions of another calendar (a Persian
+  // date showed the Gregorian year 2026, which reads as centuries ahead): such a text reads with
+  // the Gregorian calendar.
+  const bool farAhead = read && read->year > DateTime::Now().year + 200;
+  auto cal = Gregorian();
+  if ((read && !farAhead) || !cal ||
+      fmt->getCalendar()->getDynamicClassID() == icu::GregorianCalendar::getStaticClassID())
+    return read;
+  fmt->adoptCalendar(cal.release());
+  for (const icu::UnicodeString& pattern : patterns) {
+    fmt->applyPattern(pattern);
+    if (std::optional<UDate> when = ParseWith(*fmt, u)) return FieldsOf(*when);
+  }
+  return read;
 }
 
 }  // namespace eng
