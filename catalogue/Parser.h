@@ -2,6 +2,7 @@
 // category map read from "XML/Shop") and the small element builders the design file uses;
 // the saved-design index and the design file operations are added in their own files.
 #pragma once
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -68,9 +69,10 @@ class Parser {
   // Writes listSaveItem to the index file, whole or not at all; false (logged) on failure.
   static bool SaveXMLsavedDesign();
   // Takes the next design number into saveIndex and stores the one after it in "SaveIndex"
-  // before anything is written, so no number is handed out twice. The number is never below 2,
-  // below a number in the index, or one whose design files exist. False (logged) when no
-  // number is left.
+  // before anything is written, so no number is handed out twice. The number is the stored one,
+  // but never below 2 nor at or below a number in the index or among the files; a stored counter
+  // that is no design number counts as absent. When the highest number in use is the largest
+  // there is, the lowest free one. False (logged) only when no number is free.
   static bool SetSaveIndex();
   // Puts an entry for saveIndex dated now at the front, then writes the file (its result).
   static bool AddSaveItemXML();
@@ -83,6 +85,19 @@ class Parser {
   // (the bundled ones: their textures), newest (highest number) first, without dates: what the
   // gallery can still show when the index file is lost or unreadable.
   static std::vector<SaveItemPtr> FindSavedDesignFiles();
+  // What the data folder holds of each design number, by the names the app gives its files.
+  struct DesignFiles {
+    std::vector<std::string> paths;  // its pictures and design file
+    bool thumbnail = false;          // among them its thumbnail
+    bool deleting = false;           // its deletion had begun (the marker is there)
+  };
+  static std::map<int, DesignFiles> DesignFilesOnDisk();
+  // For an index read whole: settles the designs that have files but no entry. A deletion that
+  // had begun is completed (the index had already dropped it), a save cut short before its entry
+  // is undone (it was never reported saved), and a design saved whole whose entry was lost is
+  // listed again (its thumbnail, written after the entry, tells it). A deletion begun for a design
+  // still listed is abandoned. The number of designs settled.
+  static int SettleLeftovers();
 
   // ---- design file ("Save/XML/EggSave<n>.xml": root "egg", one "Emoticon") ----
   // Writes the design file of saveIndex with the egg's face; false (logged) on failure.

@@ -1,6 +1,9 @@
 // The saved-design index and the design file: reading and writing "Save/XML/SavedItems.xml",
 // handing out design numbers, and the small "egg" document that records a design's face.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <set>
 #include <sstream>
 
 #include "catalogue/Parser.h"
@@ -8,6 +11,7 @@
 #include "paint/Egg.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/xml/XmlLoad.h"
 
 namespace {
 constexpr const char* kSaveIndexKey = "SaveIndex";
@@ -52,18 +56,19 @@ bool WriteDocument(const std::string& path, const pugi::xml_document& doc) {
 bool Parser::ReadXMLsavedDesign(const std::string& result) {
   listSaveItem = {};
   pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_string(result.c_str());
+  std::string error;
+  const bool parsed = eng::xml::Load(doc, result, error);
   bool complete = true;
   if (!parsed || !doc.document_element()) {
     eng::Log::Error(std::string("ReadXMLsavedDesign: the index is not an XML document: ") +
-                    (parsed ? "no root element" : parsed.description()));
+                    (parsed ? "no root element" : error));
     complete = false;
   } else {
     int position = 0;
     for (pugi::xml_node node : doc.document_element().children("saveItem")) {
       ++position;
       const pugi::xml_attribute number = node.attribute("indexName");
-      std::optional<int> n = number ? SavePaths::ParseDesignNumber(number.value()) : std::nullopt;
+      std::optional<int> n = number ? SavePaths::ReadIndexNumber(number.value()) : std::nullopt;
       if (!n) {
         // Skipped rather than ending the read: the next write of the index would otherwise drop
         // every later, good entry.
@@ -107,22 +112,35 @@ bool Parser::SaveXMLsavedDesign() {
 }
 
 bool Parser::SetSaveIndex() {
-  long long n = eng::PlayerPrefs::GetInt(kSaveIndexKey, 0);
-  // The stored counter alone is not trusted: lost or edited preferences must not make a save
-  // overwrite a design that is already there.
-  n = std::max<long long>(n, SavePaths::kFirstUserDesign);
+  std::set<long long> used;
   for (const SaveItemPtr& item : listSaveItem)
-    if (item) n = std::max<long long>(n, static_cast<long long>(item->indexName) + 1);
-  while (SavePaths::IsValidDesignNumber(n) &&
-         (eng::Files::Exists(SavePaths::DesignFile(static_cast<int>(n))) ||
-          eng::Files::Exists(SavePaths::MainTexFile(static_cast<int>(n)))))
-    ++n;
-  if (!SavePaths::IsValidDesignNumber(n) || n == SavePaths::kMaxDesignNumber) {
+    if (item) used.insert(item->indexName);
+  for (const auto& entry : DesignFilesOnDisk()) used.insert(entry.first);
+  const long long highest = used.empty() ? -1 : *used.rbegin();
+  // The stored counter alone is not trusted: lost or edited preferences must not make a save
+  // overwrite a design that is there, and one that cannot be a number must not end saving.
+  long long n = eng::PlayerPrefs::GetInt(kSaveIndexKey, 0);
+  if (!SavePaths::IsValidDesignNumber(n)) {
+    eng::Log::Warning("SetSaveIndex: the stored " + std::string(kSaveIndexKey) + " " + std::to_string(n) +
+                      " is not a design number; going on after the highest number in use");
+    n = 0;
+  }
+  n = std::max<long long>({n, highest + 1, SavePaths::kFirstUserDesign});
+  if (!SavePaths::IsValidDesignNumber(n)) {
+    // Every number after the highest one is gone: the lowest that nothing uses.
+    n = -1;
+    for (long long k = SavePaths::kFirstUserDesign; k <= SavePaths::kMaxDesignNumber; ++k)
+      if (!used.count(k)) {
+        n = k;
+        break;
+      }
+  }
+  if (n < 0) {
     eng::Log::Error("SetSaveIndex: no design number is left");
     return false;
   }
   saveIndex = static_cast<int>(n);
-  eng::PlayerPrefs::SetInt(kSaveIndexKey, saveIndex + 1);
+  eng::PlayerPrefs::SetInt(kSaveIndexKey, static_cast<int>(std::min<long long>(n + 1, INT32_MAX)));
   return true;
 }
 
@@ -141,15 +159,97 @@ bool Parser::DeleteSaveItemXML(const SaveItemPtr& tempSave) {
     eng::Log::Info("Ovaj save item ne postoji u listSave");
     return false;
   }
+  // The marker tells a later start that this design's files are to go even if the run ends
+  // before they do (and that they are not a save cut short).
+  const std::string marker = SavePaths::DeletingMarkerFile(tempSave->indexName);
+  if (!marker.empty() && !eng::Files::WriteText(marker, "")) {
+    eng::Log::Error("DeleteSaveItemXML: cannot begin deleting design " + std::to_string(tempSave->indexName) +
+                    "; it is kept");
+    return false;
+  }
   const auto at = it - listSaveItem.begin();
   listSaveItem.erase(it);
   eng::Log::Info("Brisem iz listSave. Ostalo je jos: " + std::to_string(listSaveItem.size()));
   if (SaveXMLsavedDesign()) return true;
   // The file still lists the entry (a full disk, say): so does the list, and the design stays.
+  if (!marker.empty()) eng::Files::Delete(marker);
   listSaveItem.insert(listSaveItem.begin() + at, tempSave);
   eng::Log::Error("DeleteSaveItemXML: the index could not be written; design " + std::to_string(tempSave->indexName) +
                   " is kept");
   return false;
+}
+
+std::map<int, Parser::DesignFiles> Parser::DesignFilesOnDisk() {
+  std::map<int, DesignFiles> found;
+  struct Kind {
+    const char* folder;
+    std::string_view prefix, suffix;
+  };
+  const std::string root = eng::DataFolder::Get();
+  for (const Kind& kind : {Kind{"", "MainTex", ".png"}, Kind{"", "Maskazasljokice", ".png"},
+                           Kind{"", "thumbScreenShoot", ".png"}, Kind{"/Save/XML", "EggSave", ".xml"},
+                           Kind{"/Save/XML", "EggSave", ".deleting~"}}) {
+    const std::string folder = root + kind.folder;
+    for (const std::string& name : eng::Files::List(folder)) {
+      if (name.size() <= kind.prefix.size() + kind.suffix.size() || !name.starts_with(kind.prefix) ||
+          !name.ends_with(kind.suffix))
+        continue;
+      const std::string digits =
+          name.substr(kind.prefix.size(), name.size() - kind.prefix.size() - kind.suffix.size());
+      // Only the names the app itself gives ("MainTex007.png" is not design 7's).
+      const std::optional<int> n = SavePaths::ParseDesignNumber(digits);
+      if (!n || std::to_string(*n) != digits) continue;
+      DesignFiles& files = found[*n];
+      if (kind.suffix == ".deleting~") {
+        files.deleting = true;
+        continue;
+      }
+      files.paths.push_back(folder + "/" + name);
+      if (kind.prefix == "thumbScreenShoot") files.thumbnail = true;
+    }
+  }
+  return found;
+}
+
+int Parser::SettleLeftovers() {
+  std::set<int> listed;
+  for (const SaveItemPtr& item : listSaveItem)
+    if (item) listed.insert(item->indexName);
+  int settled = 0;
+  std::vector<int> restored;
+  for (const auto& [n, files] : DesignFilesOnDisk()) {
+    const std::string marker = SavePaths::DeletingMarkerFile(n);
+    if (listed.count(n)) {
+      // A deletion that never reached the index: the design stays as it is.
+      if (files.deleting && eng::Files::Delete(marker))
+        eng::Log::Info("SettleLeftovers: design " + std::to_string(n) + " was not deleted; it stays");
+      continue;
+    }
+    ++settled;
+    if (!files.deleting && files.thumbnail) {
+      // Its thumbnail is written only after its index entry: a design once saved whole, whose
+      // entry was lost (an index written by an older version, or not written for want of room).
+      restored.push_back(n);
+      continue;
+    }
+    // A deletion already in the index but not yet done, or a save cut short before its entry (the
+    // user was never told it was saved): its files go.
+    for (const std::string& path : files.paths) eng::Files::Delete(path);
+    if (files.deleting) eng::Files::Delete(marker);
+    eng::Log::Info(std::string("SettleLeftovers: removed the files of design ") + std::to_string(n) +
+                   (files.deleting ? ", whose deletion was cut short" : ", whose save was cut short"));
+  }
+  if (restored.empty()) return settled;
+  for (int n : restored) {
+    auto item = std::make_shared<SaveItem>(n, SaveItem::kNoDate);
+    // Newest (highest number) first, as the gallery lists.
+    auto at = std::find_if(listSaveItem.begin(), listSaveItem.end(),
+                           [n](const SaveItemPtr& e) { return e && e->indexName < n; });
+    listSaveItem.insert(at, std::move(item));
+    eng::Log::Warning("SettleLeftovers: design " + std::to_string(n) + " was in no index entry; listed again");
+  }
+  SaveXMLsavedDesign();
+  return settled;
 }
 
 std::vector<SaveItemPtr> Parser::FindSavedDesignFiles() {
@@ -193,9 +293,9 @@ bool Parser::SaveXMLDesign() {
 
 std::optional<EmoticonItem> Parser::ParseDesignEmoticon(const std::string& result) {
   pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_string(result.c_str());
-  if (!parsed) {
-    eng::Log::Error(std::string("ReadXMLDesign: the design file is not an XML document: ") + parsed.description());
+  std::string error;
+  if (!eng::xml::Load(doc, result, error)) {
+    eng::Log::Error("ReadXMLDesign: the design file is not an XML document: " + error);
     return std::nullopt;
   }
   pugi::xml_node node = doc.document_element().child("Emoticon");

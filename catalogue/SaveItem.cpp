@@ -15,6 +15,16 @@ std::optional<int> SavePaths::ParseDesignNumber(std::string_view text) {
   return static_cast<int>(n);
 }
 
+std::optional<int> SavePaths::ReadIndexNumber(std::string_view text) {
+  constexpr std::string_view space = " \t\r\n";
+  const size_t first = text.find_first_not_of(space);
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(space) - first + 1);
+  if (text.starts_with('+')) text.remove_prefix(1);
+  while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
+  return ParseDesignNumber(text);
+}
+
 namespace {
 std::string InDataFolder(const std::string& name) { return eng::DataFolder::Get() + "/" + name; }
 
@@ -32,4 +42,5 @@ std::string SavePaths::DesignFile(int n) { return Named("Save/XML/EggSave", n, "
 std::string SavePaths::MainTexFile(int n) { return Named("MainTex", n, ".png"); }
 std::string SavePaths::MaskFile(int n) { return Named("Maskazasljokice", n, ".png"); }
 std::string SavePaths::ThumbFile(int n) { return Named("thumbScreenShoot", n, ".png"); }
+std::string SavePaths::DeletingMarkerFile(int n) { return Named("Save/XML/EggSave", n, ".deleting~"); }
 std::string SavePaths::BundledDesignResource(int n) { return "XML/EggSave" + std::to_string(n); }

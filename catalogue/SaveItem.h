@@ -37,6 +37,9 @@ struct SavePaths {
   // The number written as plain decimal digits (no sign, no spaces, at most nine digits), or
   // nothing.
   static std::optional<int> ParseDesignNumber(std::string_view text);
+  // The number of an index entry: a decimal integer, with surrounding white space, a leading "+"
+  // and leading zeros allowed as other writers of the index put them; nothing for anything else.
+  static std::optional<int> ReadIndexNumber(std::string_view text);
 
   // Full paths under the data folder. Each returns "" (and logs an error) for an invalid n.
   static std::string IndexFile();                 // "Save/XML/SavedItems.xml"
@@ -44,6 +47,9 @@ struct SavePaths {
   static std::string MainTexFile(int n);          // "MainTex<n>.png"
   static std::string MaskFile(int n);             // "Maskazasljokice<n>.png"
   static std::string ThumbFile(int n);            // "thumbScreenShoot<n>.png"
+  // Written before the index entry of design n is removed and deleted after its files: a start
+  // that finds it knows the deletion was under way ("Save/XML/EggSave<n>.deleting~").
+  static std::string DeletingMarkerFile(int n);
   // The app resource holding the design file of a bundled design (0 or 1), "XML/EggSave<n>".
   static std::string BundledDesignResource(int n);
   static bool IsBundled(int n) { return n == 0 || n == 1; }

@@ -262,14 +262,19 @@ bool SaveManager::TakeTexture(eng::TexturePtr& held, eng::TexturePtr loaded, eng
     eng::Log::Error("LoadTextureFace: cannot load " + path);
     return false;
   }
-  // The painting engine sizes both live textures by its start textures; a picture of another
-  // size would not fit its buffers.
+  // The painting engine sizes both live textures by its start textures, so a picture of another
+  // size (written by another program) is scaled to fit its buffers.
   const int side = engineStart ? engineStart->width() : kTextureSide;
   const int rows = engineStart ? engineStart->height() : kTextureSide;
   if (loaded->width() != side || loaded->height() != rows) {
-    eng::Log::Error("LoadTextureFace: " + path + " is " + std::to_string(loaded->width()) + " x " +
-                    std::to_string(loaded->height()) + ", not " + std::to_string(side) + " x " + std::to_string(rows));
-    return false;
+    eng::Log::Warning("LoadTextureFace: " + path + " is " + std::to_string(loaded->width()) + " x " +
+                      std::to_string(loaded->height()) + "; scaled to " + std::to_string(side) + " x " +
+                      std::to_string(rows));
+    eng::ImageResize::Bilinear(*loaded, side, rows);
+    if (loaded->width() != side || loaded->height() != rows) {
+      eng::Log::Error("LoadTextureFace: " + path + " could not be scaled");
+      return false;
+    }
   }
   // The old one goes only now, so a failed load never leaves the engine a destroyed texture.
   if (held && held != loaded) held->Destroy();
@@ -280,7 +285,7 @@ bool SaveManager::TakeTexture(eng::TexturePtr& held, eng::TexturePtr loaded, eng
 }
 
 eng::TexturePtr SaveManager::GetTextureFormPath(const std::string& filePath) {
-  if (filePath.empty() || !eng::Files::Exists(filePath)) return nullptr;
+  if (filePath.empty() || !eng::Files::NameExists(filePath)) return nullptr;
   std::optional<std::vector<uint8_t>> bytes = eng::Files::ReadBytes(filePath);
   if (!bytes) {
     eng::Log::Error("GetTextureFormPath: cannot read " + filePath);

@@ -1,6 +1,8 @@
 // The controller's start steps before its first frame. The main menu restores the sound state,
 // the language and the saved-design index (creating the app's storage on the very first start);
 // the decorating scene reads the catalogue a second in and opens the dye colours.
+#include <algorithm>
+
 #include "assets/bundled/BundledDesigns.h"
 #include "catalogue/Parser.h"
 #include "core/Aplikacija.h"
@@ -97,37 +99,58 @@ void Aplikacija::SetLanguage(eng::GameObject* button) {
 
 void Aplikacija::SetStartSaveLoad() {
   const std::string dataFolder = GlobalVariables::GetDataPath();
-  const bool firstStart = !eng::PlayerPrefs::HasKey(kFirstStartKey);
-  std::string result;
-  if (!firstStart) {
-    std::optional<std::string> text = eng::Files::ReadText(SavePaths::IndexFile());
-    if (!text) {
-      // The designs' own files are still there: show those rather than an empty gallery, which
-      // the next save would make the whole index. Nothing is written here.
-      eng::Log::Error("SetStartSaveLoad: cannot read " + SavePaths::IndexFile());
-      Parser::listSaveItem = Parser::FindSavedDesignFiles();
-      eng::Log::Warning("SetStartSaveLoad: the gallery is rebuilt from " + std::to_string(Parser::listSaveItem.size()) +
-                        " design files");
-      return;
-    }
-    result = std::move(*text);
-  } else {
+  const std::string indexPath = SavePaths::IndexFile();
+  // The preferences alone do not make a first start: they may be lost or damaged while the
+  // designs are there, and the start index must never replace the user's.
+  const bool indexOnDisk = eng::Files::NameExists(indexPath);
+  bool designsOnDisk = false;
+  for (const auto& entry : Parser::DesignFilesOnDisk())
+    designsOnDisk = designsOnDisk || !SavePaths::IsBundled(entry.first);
+  const bool marked = eng::PlayerPrefs::HasKey(kFirstStartKey);
+  if (!marked && !indexOnDisk && !designsOnDisk) {
     std::optional<std::string> text = eng::Resources::LoadText("XML/StartSave");
     if (!text) eng::Log::Error("SetStartSaveLoad: the start index XML/StartSave is missing");
-    result = text.value_or("<saves/>");
+    const std::string result = text.value_or("<saves/>");
     FirstStart(dataFolder);
-  }
-  eng::Log::Info("result: " + result);
-  const bool read = Parser::ReadXMLsavedDesign(result);
-  if (!firstStart && !read && Parser::listSaveItem.empty()) {
-    eng::Log::Warning("SetStartSaveLoad: the index is unreadable; the gallery is rebuilt from the design files");
-    Parser::listSaveItem = Parser::FindSavedDesignFiles();
-  }
-  if (firstStart) {
+    eng::Log::Info("result: " + result);
+    Parser::ReadXMLsavedDesign(result);
     if (!Parser::SaveXMLsavedDesign()) return;  // tried again at the next start
     eng::PlayerPrefs::SetInt("SaveIndex", 2);
     eng::PlayerPrefs::SetInt(kFirstStartKey, 1);
+    return;
   }
+  if (!marked)
+    eng::Log::Warning("SetStartSaveLoad: the preferences are lost, but the data folder holds designs; not a first start");
+
+  std::optional<std::string> text = indexOnDisk ? eng::Files::ReadText(indexPath) : std::nullopt;
+  bool whole = false;
+  if (text) {
+    eng::Log::Info("result: " + *text);
+    whole = Parser::ReadXMLsavedDesign(*text);
+  } else {
+    eng::Log::Error("SetStartSaveLoad: cannot read " + indexPath);
+    Parser::listSaveItem = {};
+  }
+  if (whole) {
+    // What killed runs left is settled against the index read whole.
+    Parser::SettleLeftovers();
+  } else {
+    // The designs' own files are still there: the gallery shows them too rather than lose them at
+    // the next index write. Nothing is removed against an index that was not read whole.
+    int added = 0;
+    for (const SaveItemPtr& found : Parser::FindSavedDesignFiles()) {
+      const bool listed = std::any_of(Parser::listSaveItem.begin(), Parser::listSaveItem.end(),
+                                      [&](const SaveItemPtr& e) { return e && e->indexName == found->indexName; });
+      if (listed) continue;
+      auto at = std::find_if(Parser::listSaveItem.begin(), Parser::listSaveItem.end(),
+                             [&](const SaveItemPtr& e) { return e && e->indexName < found->indexName; });
+      Parser::listSaveItem.insert(at, found);
+      ++added;
+    }
+    eng::Log::Warning("SetStartSaveLoad: the index was not read whole; the gallery adds " + std::to_string(added) +
+                      " designs found by their files");
+  }
+  if (!marked) eng::PlayerPrefs::SetInt(kFirstStartKey, 1);
 }
 
 void Aplikacija::AfterStart() {

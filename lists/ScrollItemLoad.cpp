@@ -213,8 +213,8 @@ void ScrollItemLoad::DeleteItemData() {
     return;
   }
   const int n = data->indexName;
-  // The index goes first: a run killed half way leaves files nobody lists (their numbers are
-  // skipped by later saves), never a listed design without its files. When the index cannot be
+  // The index goes first: a run killed half way leaves files nobody lists (the deletion's marker
+  // makes the next start remove them), never a listed design without its files. When the index cannot be
   // written the design stays whole and listed.
   eng::Log::Info("Deleting design " + std::to_string(n));
   const bool listed = Parser::IsListed(data);
@@ -222,7 +222,7 @@ void ScrollItemLoad::DeleteItemData() {
   // Built from the checked number only: an entry's number can never name a file elsewhere.
   for (const std::string& path : {SavePaths::ThumbFile(n), SavePaths::DesignFile(n), SavePaths::MainTexFile(n), SavePaths::MaskFile(n)}) {
     if (path.empty()) continue;
-    if (eng::Files::Exists(path) && !eng::Files::IsDirectory(path)) {
+    if (eng::Files::NameExists(path) && !eng::Files::IsDirectory(path)) {
       if (eng::Files::Delete(path)) eng::Log::Info("Delete file at : " + path);
       else eng::Log::Error("Brisanje nije uspelo: " + path);
     } else {
@@ -230,6 +230,7 @@ void ScrollItemLoad::DeleteItemData() {
     }
   }
   if (!listed) Parser::DeleteSaveItemXML(data);  // says it is not in the index
+  else if (const std::string marker = SavePaths::DeletingMarkerFile(n); !marker.empty()) eng::Files::Delete(marker);
   ScrollLoad* list = gameObject()->parent() ? gameObject()->parent()->GetComponent<ScrollLoad>() : nullptr;
   if (list) list->Invoke("OnScrolling", 0.5f);
   clearItem();

@@ -46,20 +46,25 @@ TEST_F(HostileDataTest, NumbersOfEveryShapeInTheIndexNeverNameAFileOutsideTheDat
 
   eng::LogCapture log;
   EXPECT_FALSE(Parser::ReadXMLsavedDesign(index));
-  ASSERT_EQ(Parser::listSaveItem.size(), 1u) << "only the good entry is read";
-  EXPECT_EQ(Parser::listSaveItem[0]->indexName, 6);
-  EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), int(std::size(numbers)));
+  // White space and a plus sign are read, as other writers of the index put them; nothing else.
+  ASSERT_EQ(Parser::listSaveItem.size(), 3u) << "only the good entries are read";
+  EXPECT_EQ(Parser::listSaveItem[0]->indexName, 7);
+  EXPECT_EQ(Parser::listSaveItem[1]->indexName, 5);
+  EXPECT_EQ(Parser::listSaveItem[2]->indexName, 6);
+  EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), int(std::size(numbers)) - 2);
 
   // Stored counters that are negative, huge or not numbers at all still give a fresh number.
   for (int stored : {-5, 0, 1, 3}) {
     eng::PlayerPrefs::SetInt("SaveIndex", stored);
     ASSERT_TRUE(Parser::SetSaveIndex()) << stored;
-    EXPECT_EQ(Parser::saveIndex, 7) << "above every number in the index, whatever was stored: " << stored;
+    EXPECT_EQ(Parser::saveIndex, 8) << "above every number in the index, whatever was stored: " << stored;
   }
   eng::PlayerPrefs::SetInt("SaveIndex", SavePaths::kMaxDesignNumber);
-  eng::LogCapture full;
-  EXPECT_FALSE(Parser::SetSaveIndex());
-  EXPECT_TRUE(full.Contains(eng::LogLevel::Error, "no design number is left"));
+  ASSERT_TRUE(Parser::SetSaveIndex());
+  EXPECT_EQ(Parser::saveIndex, SavePaths::kMaxDesignNumber) << "the largest number is still one";
+  eng::PlayerPrefs::SetInt("SaveIndex", SavePaths::kMaxDesignNumber + 1);
+  ASSERT_TRUE(Parser::SetSaveIndex());
+  EXPECT_EQ(Parser::saveIndex, 8) << "past the largest number, the counter goes on after the highest in use";
 
   Parser::saveIndex = 7;
   ASSERT_TRUE(Parser::AddSaveItemXML());

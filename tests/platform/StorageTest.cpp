@@ -1,7 +1,11 @@
 // Preferences, atomic files, text resources and regional dates.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <set>
 
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -80,6 +84,89 @@ TEST_F(StorageTest, LeftoverTemporariesGoAtStartUpAndNothingElse) {
   EXPECT_EQ(Files::List(dataDir), (std::vector<std::string>{"MainTex5.png", "Save", "notes.tmp"}));
   EXPECT_EQ(Files::List(dataDir + "/Save/XML"), (std::vector<std::string>{"SavedItems.xml", "a.tmp~.xml"}));
   EXPECT_EQ(Files::RemoveLeftoverTemporaries(dataDir + "/missing"), 0);
+
+  // Links named like temporary files go too (never what they point to), and a folder behind a
+  // link is not entered.
+  const std::string outside = eggtest::MakeTempDir("eggoutside-");
+  ASSERT_TRUE(Files::WriteText(outside + "/kept" + tmp, "not ours"));
+  std::filesystem::create_symlink(outside + "/kept" + tmp, dataDir + "/prefs" + tmp);
+  std::filesystem::create_symlink(outside + "/nothing", dataDir + "/Save/XML/dangling" + tmp);
+  std::filesystem::create_directory_symlink(outside, dataDir + "/linked");
+  EXPECT_EQ(Files::RemoveLeftoverTemporaries(dataDir), 2);
+  EXPECT_TRUE(std::filesystem::exists(outside + "/kept" + tmp));
+  EXPECT_FALSE(Files::NameExists(dataDir + "/Save/XML/dangling" + tmp));
+  std::filesystem::remove_all(outside);
+}
+
+// What the data folder may hold instead of a file: every read gives nothing with a logged error,
+// at once (a FIFO does not block), without throwing and without reading more than the cap.
+TEST_F(StorageTest, ReadsTakeOnlyRegularFilesUpToTheCap) {
+  const std::string dir = dataDir + "/odd";
+  ASSERT_TRUE(Files::CreateDirectories(dir));
+  ASSERT_EQ(::mkfifo((dir + "/fifo").c_str(), 0644), 0);
+  std::filesystem::create_directory(dir + "/folder");
+  std::filesystem::create_symlink("/dev/zero", dir + "/zero");
+  std::filesystem::create_symlink("/dev/urandom", dir + "/urandom");
+  std::filesystem::create_symlink(dir + "/nowhere", dir + "/dangling");
+  ASSERT_TRUE(Files::WriteText(dir + "/big", ""));
+  ASSERT_EQ(::truncate((dir + "/big").c_str(), static_cast<off_t>(Files::kMaxReadSize) + 1), 0);
+  for (const char* name : {"fifo", "folder", "zero", "urandom", "big"}) {
+    LogCapture log;
+    EXPECT_FALSE(Files::ReadBytes(dir + "/" + name)) << name;
+    EXPECT_FALSE(Files::ReadText(dir + "/" + name)) << name;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not read " + dir + "/" + name)) << name;
+  }
+  LogCapture quiet;
+  EXPECT_FALSE(Files::ReadBytes(dir + "/dangling"));
+  EXPECT_FALSE(Files::ReadBytes(dir + "/missing"));
+  EXPECT_EQ(quiet.CountLevel(LogLevel::Error), 0) << "a missing file is the caller's to report";
+  // A caller's own, smaller cap; a file right at the cap reads.
+  ASSERT_TRUE(Files::WriteText(dir + "/ten", "0123456789"));
+  EXPECT_FALSE(Files::ReadText(dir + "/ten", 9));
+  EXPECT_EQ(Files::ReadText(dir + "/ten", 10).value_or(""), "0123456789");
+  // A link to a regular file is read like the file.
+  std::filesystem::create_symlink(dir + "/ten", dir + "/to-ten");
+  EXPECT_EQ(Files::ReadText(dir + "/to-ten").value_or(""), "0123456789");
+}
+
+// Links planted in the data folder never carry a write, a new folder or a deletion out of it:
+// a temporary file's name is created fresh, a link at the target's name is replaced, and a
+// folder that is a link is refused.
+TEST_F(StorageTest, NoWriteFollowsALinkOutOfTheDataFolder) {
+  const std::string outside = eggtest::MakeTempDir("eggoutside-");
+  auto outsideFiles = [&] {
+    std::set<std::string> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(outside)) out.insert(e.path().string());
+    return out;
+  };
+  const std::string tmp(Files::kTempSuffix);
+  ASSERT_TRUE(Files::WriteText(outside + "/victim", "not ours"));
+  ASSERT_TRUE(Files::CreateDirectories(dataDir + "/Save/XML"));
+  std::filesystem::create_symlink(outside + "/planted", dataDir + "/MainTex3.png" + tmp);      // dangling
+  std::filesystem::create_symlink(outside + "/victim", dataDir + "/Save/XML/SavedItems.xml" + tmp);
+  std::filesystem::create_symlink(outside + "/victim", dataDir + "/preferences.xml");
+  std::filesystem::create_directory_symlink(outside, dataDir + "/Save/Textures");
+  std::filesystem::create_symlink(outside + "/newfolder", dataDir + "/Later");
+  const std::set<std::string> before = outsideFiles();
+
+  EXPECT_TRUE(Files::WriteText(dataDir + "/MainTex3.png", "png"));
+  EXPECT_TRUE(Files::WriteText(dataDir + "/Save/XML/SavedItems.xml", "<saves/>"));
+  EXPECT_TRUE(Files::WriteText(dataDir + "/preferences.xml", "<prefs/>"));
+  LogCapture log;
+  EXPECT_FALSE(Files::WriteText(dataDir + "/Save/Textures/t.png", "x"));
+  EXPECT_FALSE(Files::CreateDirectories(dataDir + "/Save/Textures/sub"));
+  EXPECT_FALSE(Files::CreateDirectories(dataDir + "/Later/XML"));
+  EXPECT_FALSE(Files::WriteText(dataDir + "/Save/../../escaped", "x"));
+  EXPECT_FALSE(Files::Delete(dataDir + "/Save/Textures/victim"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "is not a folder of the data folder"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "the path leaves the data folder"));
+
+  EXPECT_EQ(outsideFiles(), before);
+  EXPECT_EQ(Files::ReadText(outside + "/victim").value_or(""), "not ours");
+  EXPECT_EQ(Files::ReadText(dataDir + "/MainTex3.png").value_or(""), "png");
+  EXPECT_FALSE(std::filesystem::is_symlink(dataDir + "/preferences.xml")) << "the link is replaced by the file";
+  EXPECT_FALSE(Files::NameExists(dataDir + "/MainTex3.png" + tmp));
+  std::filesystem::remove_all(outside);
 }
 
 TEST_F(StorageTest, TextResourcesSyncAndInTheBackground) {
@@ -114,6 +201,55 @@ TEST_F(StorageTest, RegionalDatesRoundTrip) {
   RegionalDates::SetLocale("de_DE");
   EXPECT_FALSE(RegionalDates::Parse("12/3/2026, 7:08:44 PM")) << "another convention does not parse";
   EXPECT_FALSE(RegionalDates::Parse(""));
+  RegionalDates::SetLocale("");
+}
+
+// Every convention writes a date that reads back, also those of another calendar (the fields
+// stay Gregorian; the Persian one shows the Persian year).
+TEST_F(StorageTest, DatesOfEveryConventionReadBack) {
+  const DateTime t{2026, 12, 24, 19, 8, 44};
+  for (const char* locale : {"en_US", "en_GB", "de_DE", "fr_FR", "es_ES", "it_IT", "pt_BR", "pl_PL", "ru_RU", "sr_RS",
+                             "tr_TR", "el_GR", "ar_EG", "ar_SA", "fa_IR", "ja_JP", "ko_KR", "zh_CN", "th_TH", "hi_IN",
+                             "he_IL", "bn_BD", "ne_NP"}) {
+    RegionalDates::SetLocale(locale);
+    const std::string s = RegionalDates::Format(t);
+    EXPECT_FALSE(s.empty()) << locale;
+    EXPECT_EQ(RegionalDates::Parse(s), t) << locale << ": " << s;
+  }
+  RegionalDates::SetLocale("fa_IR");
+  EXPECT_NE(RegionalDates::Format(t).find("\u06f1\u06f4\u06f0\u06f5"), std::string::npos) << "the Persian year 1405";
+  RegionalDates::SetLocale("");
+}
+
+// What other writers of the same convention vary reads too.
+TEST_F(StorageTest, DatesReadLeniently) {
+  struct Case {
+    const char* locale;
+    const char* text;
+    DateTime expected;
+  };
+  const DateTime t{2026, 12, 3, 19, 8, 44};
+  const Case cases[] = {
+      {"en_US", "12/3/2026, 7:08:44\u202fPM", t},
+      {"en_US", "12/3/2026, 7:08:44 PM", t},
+      {"en_US", "12/3/2026, 7:08:44\u00a0PM", t},
+      {"en_US", "12/3/2026 7:08:44 PM", t},
+      {"en_US", "12/3/26, 7:08:44 PM", t},
+      {"en_US", "12/3/26 7:08:44\u202fPM", t},
+      {"en_US", "  12/3/2026, 7:08:44 PM ", t},
+      {"en_US", "1/1/00, 12:00:00 AM", {2000, 1, 1, 0, 0, 0}},
+      {"de_DE", "03.12.26, 19:08:44", t},
+      {"de_DE", "03.12.2026 19:08:44", t},
+      // Written by an earlier version with the Gregorian numbers in the Persian convention.
+      {"fa_IR", "\u06f2\u06f0\u06f2\u06f6/\u06f1\u06f2/\u06f0\u06f3, \u06f1\u06f9:\u06f0\u06f8:\u06f4\u06f4", t},
+  };
+  for (const Case& c : cases) {
+    RegionalDates::SetLocale(c.locale);
+    EXPECT_EQ(RegionalDates::Parse(c.text), c.expected) << c.locale << ": " << c.text;
+  }
+  RegionalDates::SetLocale("en_US");
+  for (const char* bad : {"13/45/2026, 7:08:44 PM", "12/3/2026, 7:08", "garbage", "12/3/2026, 7:08:44 PM x"})
+    EXPECT_FALSE(RegionalDates::Parse(bad)) << bad;
   RegionalDates::SetLocale("");
 }
 

@@ -2,6 +2,8 @@
 // texts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "catalogue/Parser.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
@@ -64,18 +66,37 @@ TEST_F(IndexTest, LostPreferencesNeverHandOutANumberThatIsTaken) {
   eng::PlayerPrefs::DeleteKey("SaveIndex");
   EXPECT_EQ(SaveOne(), 9);
   EXPECT_EQ(eng::PlayerPrefs::GetInt("SaveIndex"), 10);
+  // A file alone, of any of a design's kinds, holds its number too.
+  ASSERT_TRUE(eng::Files::WriteText(SavePaths::ThumbFile(40), "x"));
+  eng::PlayerPrefs::SetInt("SaveIndex", 12);
+  EXPECT_EQ(SaveOne(), 41);
 
   // Never a bundled number, whatever the counter says.
   Parser::listSaveItem.clear();
+  std::filesystem::remove_all(dataDir);
   for (int stored : {0, 1, -5}) {
     eng::PlayerPrefs::SetInt("SaveIndex", stored);
     ASSERT_TRUE(Parser::SetSaveIndex());
     EXPECT_EQ(Parser::saveIndex, 2) << stored;
   }
+  // A counter that cannot be a number goes on after the highest one in use, and when that is the
+  // largest there is, the lowest free number is taken: saving never ends for good.
+  Parser::ReadXMLsavedDesign(R"(<saves><saveItem indexName="5" date="-"/><saveItem indexName="2" date="-"/></saves>)");
+  struct Stored {
+    int value;
+    int expected;
+  };
+  for (const Stored& c : {Stored{2147483647, 6}, Stored{SavePaths::kMaxDesignNumber + 1, 6}, Stored{-2147483647 - 1, 6}}) {
+    eng::PlayerPrefs::SetInt("SaveIndex", c.value);
+    eng::LogCapture log;
+    ASSERT_TRUE(Parser::SetSaveIndex()) << c.value;
+    EXPECT_EQ(Parser::saveIndex, c.expected) << c.value;
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "is not a design number")) << c.value;
+  }
+  Parser::listSaveItem.push_back(std::make_shared<SaveItem>(SavePaths::kMaxDesignNumber, SaveItem::kNoDate));
   eng::PlayerPrefs::SetInt("SaveIndex", 2147483647);
-  eng::LogCapture log;
-  EXPECT_FALSE(Parser::SetSaveIndex());
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "no design number is left"));
+  ASSERT_TRUE(Parser::SetSaveIndex());
+  EXPECT_EQ(Parser::saveIndex, 3) << "the lowest number nothing uses";
 }
 
 TEST_F(IndexTest, DatesRoundTripAndTheYear2000IsWrittenAsADash) {
@@ -136,7 +157,17 @@ TEST_F(IndexTest, DamagedAndHostileIndexTexts) {
       {"huge", R"(<saves><saveItem indexName="99999999999999" date="-"/></saves>)", false, {}},
       {"path in the number", R"(<saves><saveItem indexName="../../etc/passwd" date="-"/></saves>)", false, {}},
       {"number with a separator", R"(<saves><saveItem indexName="3/../4" date="-"/></saves>)", false, {}},
-      {"spaces", R"(<saves><saveItem indexName=" 3" date="-"/></saves>)", false, {}},
+      {"white space and a plus sign, as other writers put them",
+       "<saves><saveItem indexName=\" 3\" date=\"-\"/><saveItem indexName=\"+4 \"/><saveItem indexName=\"\n007\t\"/></saves>",
+       true, {3, 4, 7}},
+      {"a sign alone, or space inside the number",
+       R"(<saves><saveItem indexName="+"/><saveItem indexName="1 2"/><saveItem indexName="++2"/></saves>)", false, {}},
+      {"nested far too deep", [] {
+         std::string deep = R"(<saves><saveItem indexName="3" date="-"/>)";
+         for (int i = 0; i < 100000; ++i) deep += "<a>";
+         for (int i = 0; i < 100000; ++i) deep += "</a>";
+         return deep + "</saves>";
+       }(), false, {}},
       {"missing date keeps the entry", R"(<saves><saveItem indexName="6"/></saves>)", true, {6}},
       {"equal numbers stay two", R"(<saves><saveItem indexName="2" date="-"/><saveItem indexName="2" date="-"/></saves>)", true, {2, 2}},
   };

@@ -172,7 +172,6 @@ TEST_F(SaveLoadTest, DamagedDesignFilesAreLoggedAndOpenWithTheDefaults) {
   const std::string design = *eng::Files::ReadText(SavePaths::DesignFile(n));
   const std::vector<uint8_t> main = *eng::Files::ReadBytes(SavePaths::MainTexFile(n));
   const std::vector<uint8_t> mask = *eng::Files::ReadBytes(SavePaths::MaskFile(n));
-  const std::vector<uint8_t> small = eng::Png::Encode(std::vector<eng::Color32>(16, {1, 1, 1, 255}).data(), 4, 4, true);
 
   enum Damage { kNone, kDelete, kText, kBytes };
   struct Case {
@@ -192,7 +191,6 @@ TEST_F(SaveLoadTest, DamagedDesignFilesAreLoggedAndOpenWithTheDefaults) {
       {"colour texture missing", SavePaths::MainTexFile(n), kDelete, "", {}, false, false},
       {"colour texture empty", SavePaths::MainTexFile(n), kBytes, "", {}, false, false},
       {"colour texture truncated", SavePaths::MainTexFile(n), kBytes, "", {main.begin(), main.begin() + main.size() / 2}, false, false},
-      {"colour texture of another size", SavePaths::MainTexFile(n), kBytes, "", small, false, false},
       {"glitter texture missing", SavePaths::MaskFile(n), kDelete, "", {}, true, false},
       {"glitter texture garbage", SavePaths::MaskFile(n), kBytes, "", {1, 2, 3, 4, 5}, true, false},
   };
@@ -209,6 +207,32 @@ TEST_F(SaveLoadTest, DamagedDesignFilesAreLoggedAndOpenWithTheDefaults) {
     EXPECT_EQ(Engine()->teksturaFarbe->GetPixel32(0, 0) != kStartColour, c.colourLoaded) << c.name;
     EXPECT_EQ(Engine()->teksturaSljokice->GetPixel32(0, 0).a == 255, c.glitterLoaded) << c.name;
     ASSERT_NE(Engine()->teksturaFarbe, nullptr) << c.name;  // the engine started
+  }
+}
+
+// Another program may keep its textures at another size: they open scaled to the engine's.
+TEST_F(SaveLoadTest, TexturesOfAnotherSizeOpenScaledToTheEngines) {
+  StartDecorating();
+  PaintSomething({10, 200, 30, 255});
+  const int n = Save();
+  struct Case {
+    int width, height;
+    eng::Color32 colour;
+  };
+  for (const Case& c : {Case{4, 4, {1, 2, 3, 255}}, Case{2048, 512, {200, 100, 50, 255}}, Case{1, 1, {9, 9, 9, 255}}}) {
+    const std::vector<eng::Color32> pixels(static_cast<size_t>(c.width) * c.height, c.colour);
+    const std::vector<uint8_t> png = eng::Png::Encode(pixels.data(), c.width, c.height, true);
+    ASSERT_TRUE(eng::Files::WriteBytes(SavePaths::MainTexFile(n), png.data(), png.size()));
+    ASSERT_TRUE(eng::Files::WriteBytes(SavePaths::MaskFile(n), png.data(), png.size()));
+    log.Clear();
+    Open(n);
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0) << c.width;
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "scaled to 1024 x 1024")) << c.width;
+    ASSERT_NE(Engine()->teksturaFarbe, nullptr);
+    EXPECT_EQ(Engine()->teksturaFarbe->width(), 1024);
+    EXPECT_EQ(Engine()->teksturaFarbe->height(), 1024);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{512, 700}, std::pair{1023, 1023}})
+      EXPECT_EQ(Engine()->teksturaFarbe->GetPixel32(x, y), c.colour) << c.width << " at " << x << "," << y;
   }
 }
 

@@ -39,11 +39,13 @@ TEST_F(StartUpTest, FirstStartCreatesTheStorageAndASecondStartReadsIt) {
     }
 
   // A second start (a new process) reads the written file, not the start index.
-  eng::Files::WriteText(SavePaths::IndexFile(), R"(<saves><saveItem indexName="5" date="-"/></saves>)");
+  eng::Files::WriteText(SavePaths::IndexFile(),
+                        R"(<saves><saveItem indexName="5" date="-"/><saveItem indexName="1" date="-"/>)"
+                        R"(<saveItem indexName="0" date="-"/></saves>)");
   eng::PlayerPrefs::Reload();
   LoadDecorating();
   LoadMainMenu();
-  EXPECT_EQ(Numbers(), std::vector<int>{5});
+  EXPECT_EQ(Numbers(), (std::vector<int>{5, 1, 0}));
   EXPECT_EQ(eng::PlayerPrefs::GetInt("SaveIndex"), 2);
 }
 
