@@ -1,6 +1,9 @@
 // Layout helpers: boxes, nodes, images, labels, buttons and by-name wiring.
 #include "scenes/UiKit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/ScrollBarDisableRotOfModel.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/RectTransform.h"
@@ -98,6 +101,8 @@ eng::Text* Label(const std::string& name, eng::GameObject* parent, const Box& bo
   t->fontSize = style.size;
   t->color = style.color;
   t->alignment = style.alignment;
+  t->bestFit = true;
+  t->minFontSize = style.minSize > 0 ? style.minSize : std::max(24, static_cast<int>(std::lround(style.size * 0.6)));
   return t;
 }
 
@@ -118,6 +123,10 @@ eng::Button* IconButton(const std::string& name, eng::GameObject* parent, const 
 eng::Button* PillButton(const std::string& name, eng::GameObject* parent, const Box& box, const Pill& pill) {
   eng::Button* b = IconButton(name, parent, box, pill.sprite, pill.tag);
   eng::Text* t = Label("Text", b->gameObject(), Box::Fill(8), pill.caption, {46, eng::Color::white()});
+  // The caption keeps clear of the pill's rounded ends.
+  const float end = box.size.y * 0.3f;
+  t->rectTransform()->SetOffsetMin({end, 8});
+  t->rectTransform()->SetOffsetMax({-end, -8});
   if (!pill.icon.empty()) {
     const float side = box.size.y * 0.62f;
     ImageNode("Icon", b->gameObject(), Box::At(0, 0.5f, side * 0.5f + box.size.y * 0.28f, 0, side, side), UiSprite(pill.icon));

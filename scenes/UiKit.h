@@ -51,10 +51,13 @@ eng::Image* AddImage(eng::GameObject* go, eng::SpritePtr sprite, eng::Color colo
 eng::GameObject* ImageNode(const std::string& name, eng::GameObject* parent, const Box& box, eng::SpritePtr sprite,
                            eng::Color color = eng::Color::white());
 
+// Labels fit their box in every language: they shrink from size down to a readable minimum
+// (minSize; 0: 60 % of size, never below 24), then wrap.
 struct LabelStyle {
   int size = 44;
   eng::Color color{0.36f, 0.25f, 0.55f, 1};
   eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter;
+  int minSize = 0;
 };
 eng::Text* Label(const std::string& name, eng::GameObject* parent, const Box& box, const std::string& text,
                  const LabelStyle& style = {});

@@ -7,12 +7,12 @@
 
 #include "platform/graphics/Texture2D.h"
 #include "platform/log/Log.h"
-#include "platform/sdl/FontLibrary.h"
+#include "platform/text/FontLibrary.h"
 #include "platform/sdl/GlApi.h"
 #include "platform/sdl/GlShader.h"
 #include "platform/sdl/GlShaders.h"
-#include "platform/sdl/GlyphAtlas.h"
-#include "platform/sdl/TextLayout.h"
+#include "platform/text/GlyphAtlas.h"
+#include "platform/text/TextLayout.h"
 
 namespace eng {
 namespace {
@@ -307,10 +307,13 @@ void GlRenderer::DrawText(const UiText& txt) {
   style.alignV = txt.align.y < 0.25f ? TextAlignV::Bottom : txt.align.y > 0.75f ? TextAlignV::Top : TextAlignV::Middle;
   style.wrap = txt.wrap;
   style.lineSpacing = txt.lineSpacing;
+  style.bestFit = txt.bestFit;
+  style.minPixelSize = txt.minPixelSize;
   std::string key = txt.text;
   key.push_back('\0');
   const float nums[] = {txt.pixelSize, txt.rect.x, txt.rect.y, txt.rect.width, txt.rect.height, txt.lineSpacing,
-                        static_cast<float>(style.alignH), static_cast<float>(style.alignV), txt.wrap ? 1.0f : 0.0f};
+                        static_cast<float>(style.alignH), static_cast<float>(style.alignV), txt.wrap ? 1.0f : 0.0f,
+                        txt.bestFit ? 1 + txt.minPixelSize : 0.0f};
   key.append(reinterpret_cast<const char*>(nums), sizeof(nums));
   const void* fontId = style.font;
   key.append(reinterpret_cast<const char*>(&fontId), sizeof(fontId));

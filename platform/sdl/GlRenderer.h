@@ -10,7 +10,7 @@
 #include "platform/sdl/GlMeshCache.h"
 #include "platform/sdl/GlTextureCache.h"
 #include "platform/sdl/RenderItems.h"
-#include "platform/sdl/TextLayout.h"
+#include "platform/text/TextLayout.h"
 
 namespace eng {
 

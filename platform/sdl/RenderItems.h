@@ -84,6 +84,8 @@ struct UiText {
   Color color = Color::white();
   float lineSpacing = 1;
   bool wrap = true;
+  bool bestFit = false;
+  float minPixelSize = 1;
   bool clipped = false;
   Rect clip;
 };

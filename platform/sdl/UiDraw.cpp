@@ -4,6 +4,7 @@
 #include "platform/scene3d/Camera.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/text/Font.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawList.h"
 
@@ -19,26 +20,6 @@ bool BelongsTo(const DrawCommand& c, const Camera* camera) {
   return bound == camera;
 }
 }  // namespace
-
-std::string StripRichText(const std::string& text) {
-  static const char* kTags[] = {"b>", "/b>", "i>", "/i>", "color=", "/color>", "size=", "/size>"};
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '<') {
-      bool tag = false;
-      for (const char* t : kTags)
-        if (text.compare(i + 1, std::char_traits<char>::length(t), t) == 0) tag = true;
-      size_t end = text.find('>', i);
-      if (tag && end != std::string::npos) {
-        i = end;
-        continue;
-      }
-    }
-    out.push_back(text[i]);
-  }
-  return out;
-}
 
 void DrawInterface(GlRenderer& r, const DrawList& list, const Camera* camera) {
   for (const DrawCommand& c : list.commands) {
@@ -65,6 +46,8 @@ void DrawInterface(GlRenderer& r, const DrawList& list, const Camera* camera) {
       t.rect = c.rect;
       t.color = c.color;
       t.lineSpacing = c.lineSpacing;
+      t.bestFit = c.bestFit;
+      t.minPixelSize = c.minFontSize;
       t.clipped = c.clipped;
       t.clip = c.clip;
       r.DrawText(t);

@@ -1,7 +1,6 @@
 // Draws the interface's draw list with the GL renderer: the canvases of one camera (after that
 // camera's meshes) or the overlay canvases (over everything).
 #pragma once
-#include <string>
 
 namespace eng {
 
@@ -12,8 +11,5 @@ struct DrawList;
 // camera: draw the camera canvases bound to it; null: the overlays, and camera canvases that
 // have no camera (they show as overlays).
 void DrawInterface(GlRenderer& renderer, const DrawList& list, const Camera* camera);
-
-// The text as drawn: rich-text tags (<b>, <i>, <color=...>, <size=...> and their ends) removed.
-std::string StripRichText(const std::string& text);
 
 }  // namespace eng

@@ -80,7 +80,51 @@ bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
+// Reorders one line with the paragraph level fixed. With a right-to-left base the text has two
+// levels only (right-to-left runs and the left-to-right runs inside them), and reordering it is
+// its own inverse, so the same call turns display order into reading order and back.
+std::u32string Reorder(std::u32string_view line, UBiDiLevel level) {
+  icu::UnicodeString in = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(line.data()),
+                                                        static_cast<int32_t>(line.size()));
+  UErrorCode err = U_ZERO_ERROR;
+  std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi(ubidi_open(), &ubidi_close);
+  if (!bidi) return std::u32string(line);
+  ubidi_setPara(bidi.get(), in.getBuffer(), in.length(), level, nullptr, &err);
+  std::vector<UChar> out(static_cast<size_t>(in.length()) + 8);
+  int32_t n = U_SUCCESS(err) ? ubidi_writeReordered(bidi.get(), out.data(), static_cast<int32_t>(out.size()),
+                                                    UBIDI_DO_MIRRORING, &err)
+                             : 0;
+  if (U_FAILURE(err)) return std::u32string(line);
+  icu::UnicodeString reordered(out.data(), n);
+  std::u32string result(static_cast<size_t>(reordered.countChar32()), U'\0');
+  reordered.toUTF32(reinterpret_cast<UChar32*>(result.data()), static_cast<int32_t>(result.size()), err);
+  return U_FAILURE(err) ? std::u32string(line) : result;
+}
+
+bool IsRightToLeft(char32_t c) {
+  UCharDirection d = u_charDirection(static_cast<UChar32>(c));
+  return d == U_RIGHT_TO_LEFT || d == U_RIGHT_TO_LEFT_ARABIC;
+}
+
 }  // namespace
+
+ArabicShaper::ReadingLine ArabicShaper::ToReadingOrder(std::u32string_view line) {
+  int rtl = 0, ltr = 0, first = 0, last = 0;  // first/last strong letter: 1 right-to-left, -1 not
+  for (char32_t c : line) {
+    int dir = IsRightToLeft(c) ? 1 : u_charDirection(static_cast<UChar32>(c)) == U_LEFT_TO_RIGHT ? -1 : 0;
+    if (dir == 0) continue;
+    (dir > 0 ? rtl : ltr)++;
+    if (first == 0) first = dir;
+    last = dir;
+  }
+  bool fromRight = rtl > 0 && (first > 0 || (last > 0 && rtl >= ltr));
+  if (!fromRight) return {std::u32string(line), false};
+  return {Reorder(line, 1), true};
+}
+
+std::u32string ArabicShaper::ToDisplayOrder(std::u32string_view piece, bool rightToLeft) {
+  return rightToLeft ? Reorder(piece, 1) : std::u32string(piece);
+}
 
 std::string ArabicShaper::Shape(std::string_view utf8, ArabicShapeOptions options) {
   if (!IsValidUtf8(utf8)) return std::string(utf8);

@@ -17,6 +17,19 @@ struct ArabicShaper {
   // and numbers inside kept left to right. Text without Arabic comes back unchanged. Invalid
   // UTF-8 comes back as it was.
   static std::string Shape(std::string_view utf8, ArabicShapeOptions options = {});
+
+  // Wrapping a line that Shape() wrote must follow reading order, else a right-to-left sentence
+  // starts on its last line. ToReadingOrder turns one display-order line (no '\n') back: a line
+  // reads from the right when its first strong letter is right-to-left, or when its last one is
+  // and such letters are the majority (Shape() puts a right-to-left line's first letter at its
+  // right end). A line that reads from the left comes back unchanged.
+  struct ReadingLine {
+    std::u32string text;
+    bool rightToLeft = false;
+  };
+  static ReadingLine ToReadingOrder(std::u32string_view displayLine);
+  // A piece of a reading-order line (one wrapped line of it) in display order again.
+  static std::u32string ToDisplayOrder(std::u32string_view readingPiece, bool rightToLeft);
 };
 
 }  // namespace eng

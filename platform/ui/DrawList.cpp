@@ -80,6 +80,8 @@ DrawList BuildDrawList() {
       cmd.alignment = txt->alignment;
       cmd.richText = txt->supportRichText;
       cmd.lineSpacing = txt->lineSpacing;
+      cmd.bestFit = txt->bestFit;
+      cmd.minFontSize = static_cast<float>(txt->minFontSize) * sy;
     } else {
       return;
     }

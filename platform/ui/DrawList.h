@@ -50,6 +50,8 @@ struct DrawCommand {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool richText = false;
   float lineSpacing = 1;
+  bool bestFit = false;
+  float minFontSize = 0;  // screen pixels, like fontSize
 };
 
 struct DrawList {

@@ -50,6 +50,11 @@ class Text : public ComponentBase<Text, Graphic> {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool supportRichText = true;
   float lineSpacing = 1;
+  // Best fit: fontSize is the largest size; the text shrinks, as far as minFontSize, until it
+  // fits its rectangle wrapped at spaces, then breaks words too (and goes smaller only when even
+  // that overflows). Off: it is drawn at fontSize, wrapped at spaces, and may overflow.
+  bool bestFit = false;
+  int minFontSize = 10;  // canvas units
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "platform/ui/Registry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/TextMetrics.h"
 
 namespace eng {
 
@@ -125,6 +126,8 @@ void ContentSizeFitter::Fit() {
   } else if (LayoutElement* le = ActiveElement(gameObject())) {
     want = {le->preferredWidth >= 0 ? le->preferredWidth : le->minWidth,
             le->preferredHeight >= 0 ? le->preferredHeight : le->minHeight};
+  } else if (auto* t = GetComponent<Text>(); t && t->enabled()) {
+    want = ui::PreferredTextSize(*t);
   }
   Rect pr = rt->ParentRect();
   Vector2 a = rt->anchoredPosition();

@@ -48,8 +48,9 @@ class HorizontalLayoutGroup : public ComponentBase<HorizontalLayoutGroup> {
 
 enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
-// Sizes its own rectangle to the preferred size of its layout group (or LayoutElement) on each
-// axis that is not Unconstrained, growing away from the pivot.
+// Sizes its own rectangle to the preferred size of its layout group (or LayoutElement, or else its
+// Text: the wrapped text at the current width) on each axis that is not Unconstrained, growing
+// away from the pivot.
 class ContentSizeFitter : public ComponentBase<ContentSizeFitter> {
  public:
   FitMode horizontalFit = FitMode::Unconstrained;

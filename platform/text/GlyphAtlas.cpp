@@ -1,5 +1,5 @@
 // Glyph rasterising with FreeType (grey anti-aliasing, light hinting) and shelf packing.
-#include "platform/sdl/GlyphAtlas.h"
+#include "platform/text/GlyphAtlas.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/sdl/FontLibrary.h"
+#include "platform/text/FontLibrary.h"
 
 namespace eng {
 

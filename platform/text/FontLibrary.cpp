@@ -1,5 +1,5 @@
 // Opening font faces at pixel sizes. The choice of face per character is the Font's.
-#include "platform/sdl/FontLibrary.h"
+#include "platform/text/FontLibrary.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
