@@ -7,7 +7,7 @@
 #include "ads/AndroidExtension.h"
 #include "ads/NativeBindings.h"
 #include "ads/OrvelAds.h"
-#include "core/Input.h"
+#include "input/Input.h"
 #include "platform/resources/Resources.h"
 
 DravikCMS::DravikCMS() {

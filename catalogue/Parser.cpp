@@ -6,7 +6,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "lists/CatalogueItems.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/xml/XmlLoad.h"
@@ -101,7 +100,7 @@ void AddCategory(CategoryMap& map, const std::string& key, CategoryPtr list) {
     throw CatalogueError("kategorija \"" + key + "\" se ponavlja");
 }
 
-void ReadCategories(const pugi::xml_node& root, CategoryMap& map) {
+void ReadCategories(const pugi::xml_node& root, CategoryMap& map, std::shared_ptr<ColorID>& firstBrush) {
   for (pugi::xml_node category : root.children("category")) {
     std::string name = category.attribute("name").value();
     if (name == "BrushColor") {
@@ -109,7 +108,7 @@ void ReadCategories(const pugi::xml_node& root, CategoryMap& map) {
       auto colors = std::make_shared<const CategoryList>(ReadBrushColors(category));
       AddCategory(map, "BrushColor", colors);
       AddCategory(map, "ColorAll", colors);
-      ScrolItemBrushColor::SetBrushColor(std::get<ColorList>(*colors).front());
+      firstBrush = std::get<ColorList>(*colors).front();
     } else if (name == "Pattern") {
       auto list = ReadStencilItems<PaternItem>(category, "Pattern",
                                                [](PaternItem& p, const std::string& id) { p.IdPatern(id); });
@@ -128,27 +127,29 @@ void ReadCategories(const pugi::xml_node& root, CategoryMap& map) {
 
 }  // namespace
 
-void Parser::ReadXMLShopItems() {
+std::shared_ptr<ColorID> Parser::ReadXMLShopItems() {
   std::optional<std::string> text = eng::Resources::LoadText("XML/Shop");
   if (!text) {
     eng::Log::Error("Ne mogu da ucitam katalog \"XML/Shop\"");
-    return;
+    return nullptr;
   }
   pugi::xml_document doc;
   std::string error;
   if (!eng::xml::Load(doc, *text, error)) {
     eng::Log::Error("Katalog \"XML/Shop\" nije ispravan XML: " + error);
-    return;
+    return nullptr;
   }
   auto map = std::make_shared<CategoryMap>();
   Catalogue() = map;
+  std::shared_ptr<ColorID> firstBrush;
   try {
-    ReadCategories(doc.document_element(), *map);
+    ReadCategories(doc.document_element(), *map, firstBrush);
   } catch (const CatalogueError& e) {
     eng::Log::Error(std::string("Greska u katalogu, citanje prekinuto: ") + e.what());
-    return;
+    return firstBrush;
   }
   eng::Log::Info("Zavrsimo parsovanje golemoga");
+  return firstBrush;
 }
 
 CategoryPtr Parser::GetCategoryShop(std::string_view name) {

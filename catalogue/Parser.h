@@ -28,9 +28,10 @@ class Parser {
  public:
   // ---- catalogue ----
   // Rebuilds the catalogue from the resource "XML/Shop". A malformed entry stops the read with
-  // a logged error; the categories completed before it stay. The first brush colour becomes the
-  // brush colour. A missing or unparsable file is logged and leaves the catalogue as it was.
-  static void ReadXMLShopItems();
+  // a logged error; the categories completed before it stay. Returns the first brush colour,
+  // which the app makes the brush colour (null when no brush colours were read). A missing or
+  // unparsable file is logged and leaves the catalogue as it was.
+  static std::shared_ptr<ColorID> ReadXMLShopItems();
   // The category's list, or null when the catalogue has no such category. "BrushColor" and
   // "ColorAll" return the same list object.
   static CategoryPtr GetCategoryShop(std::string_view name);

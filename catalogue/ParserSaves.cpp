@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "catalogue/Parser.h"
-#include "core/Aplikacija.h"
-#include "paint/Egg.h"
+#include "catalogue/DesignCanvas.h"
+#include "platform/log/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/xml/XmlLoad.h"
@@ -28,10 +28,9 @@ std::string ToText(const pugi::xml_document& doc) {
   return out.str();
 }
 
-Egg* FindEgg() {
-  if (Aplikacija* app = Aplikacija::Instance())
-    if (app->eggMain) return app->eggMain.get();
-  return eng::GameObject::FindObjectOfType<Egg>();
+DesignCanvas* Egg() {
+  DesignCanvas* canvas = DesignCanvas::Installed();
+  return canvas && canvas->HasEgg() ? canvas : nullptr;
 }
 
 bool IsPlainName(const std::string& s) {
@@ -281,13 +280,13 @@ std::string Parser::DesignText(const EmoticonItem& emoticon) {
 bool Parser::SaveXMLDesign() {
   const std::string path = SavePaths::DesignFile(saveIndex);
   if (path.empty()) return false;
-  Egg* egg = FindEgg();
+  DesignCanvas* egg = Egg();
   if (!egg) {
     eng::Log::Error("SaveXMLDesign: nema jajeta");
     return false;
   }
   pugi::xml_document doc;
-  GetEmoticonXElement(doc.append_child("egg"), egg->GetEmoItem());
+  GetEmoticonXElement(doc.append_child("egg"), egg->Face());
   return WriteDocument(path, doc);
 }
 
@@ -318,11 +317,11 @@ std::optional<EmoticonItem> Parser::ParseDesignEmoticon(const std::string& resul
 bool Parser::ReadXMLDesign(const std::string& result) {
   std::optional<EmoticonItem> emoticon = ParseDesignEmoticon(result);
   if (!emoticon) return false;
-  Egg* egg = FindEgg();
+  DesignCanvas* egg = Egg();
   if (!egg) {
     eng::Log::Error("ReadXMLDesign: nema jajeta");
     return false;
   }
-  egg->SetEmoItem(*emoticon);
+  egg->SetFace(*emoticon);
   return true;
 }

@@ -6,11 +6,8 @@
 
 #include <future>
 
+#include "catalogue/DesignCanvas.h"
 #include "catalogue/Parser.h"
-#include "core/Aplikacija.h"
-#include "core/GlobalVariables.h"
-#include "paint/Egg.h"
-#include "paint/Farbanje.h"
 #include "platform/graphics/ImageResize.h"
 #include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
@@ -18,16 +15,9 @@
 #include "platform/storage/Files.h"
 
 namespace {
-Egg* FindEgg() {
-  if (Aplikacija* app = Aplikacija::Instance())
-    if (app->eggMain) return app->eggMain.get();
-  return eng::GameObject::FindObjectOfType<Egg>();
-}
-
-Farbanje* FindFarbanje() {
-  if (Aplikacija* app = Aplikacija::Instance())
-    if (app->farbanje) return app->farbanje.get();
-  return eng::GameObject::FindObjectOfType<Farbanje>();
+DesignCanvas* Egg() {
+  DesignCanvas* canvas = DesignCanvas::Installed();
+  return canvas && canvas->HasEgg() ? canvas : nullptr;
 }
 
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& png) {
@@ -99,13 +89,13 @@ ThumbnailCrop SaveManager::CropFor(int w, int h) {
 
 void SaveManager::OnLevelWasLoaded(int buildIndex) {
   if (buildIndex == 0) {
-    GlobalVariables::currentSaveItem = nullptr;
+    currentSaveItem = nullptr;
     return;
   }
   eng::GameObject* cameraObject = eng::GameObject::Find("Camera");
   interfejsCamera = cameraObject ? cameraObject->GetComponent<eng::Camera>() : nullptr;
   if (!interfejsCamera) eng::Log::Warning("SaveManager: no interface camera \"Camera\"");
-  if (GlobalVariables::currentSaveItem) LoadDesignFrom(GlobalVariables::currentSaveItem);
+  if (currentSaveItem) LoadDesignFrom(currentSaveItem);
 }
 
 void SaveManager::OnDestroy() {
@@ -125,10 +115,7 @@ void SaveManager::SaveDesignFunc() {
 namespace {
 // The user hears whether the design is in the gallery now, not only the log.
 void TellSaved(bool saved) {
-  Aplikacija* app = Aplikacija::Instance();
-  if (!app) return;
-  if (saved) app->ShowPopUpSaved();
-  else app->ShowPopUpNotSaved();
+  if (DesignCanvas* canvas = DesignCanvas::Installed()) canvas->TellSaved(saved);
 }
 }  // namespace
 
@@ -183,10 +170,10 @@ eng::Routine SaveManager::SaveDesign() {
 }
 
 bool SaveManager::SaveTextureFace() {
-  Egg* egg = FindEgg();
+  DesignCanvas* egg = Egg();
   const int n = Parser::saveIndex;
-  eng::TexturePtr main = egg ? egg->GetTexMain() : nullptr;
-  eng::TexturePtr mask = egg ? egg->GetTexMaskaSljokice() : nullptr;
+  eng::TexturePtr main = egg ? egg->MainTexture() : nullptr;
+  eng::TexturePtr mask = egg ? egg->GlitterMask() : nullptr;
   if (!main || !mask) {
     eng::Log::Error("SaveTextureFace: the egg has no textures to save");
     return false;
@@ -204,7 +191,7 @@ bool SaveManager::SaveTextureFace() {
   return WriteBytes(SavePaths::MainTexFile(n), mainPng) && WriteBytes(SavePaths::MaskFile(n), maskBytes);
 }
 
-void SaveManager::LoadDesign(const SaveItemPtr& save) { GlobalVariables::currentSaveItem = save; }
+void SaveManager::LoadDesign(const SaveItemPtr& save) { currentSaveItem = save; }
 
 bool SaveManager::LoadDesignFrom(const SaveItemPtr& save) {
   eng::Log::Info("// Podesavamo saku na osnovu SaveItem-a");
@@ -237,23 +224,25 @@ bool SaveManager::LoadDesignFrom(const SaveItemPtr& save) {
 }
 
 void SaveManager::ReLoadDesign() {
-  if (!GlobalVariables::currentSaveItem) {
+  if (!currentSaveItem) {
     eng::Log::Info("ReLoadDesign: no saved design is open");
     return;
   }
-  LoadDesignFrom(GlobalVariables::currentSaveItem);
+  LoadDesignFrom(currentSaveItem);
 }
 
 bool SaveManager::LoadTextureFace(int indexSave) {
-  Farbanje* farbanje = FindFarbanje();
-  if (!farbanje) {
+  DesignCanvas* canvas = DesignCanvas::Installed();
+  eng::TexturePtr* startMain = canvas ? canvas->StartMainTexture() : nullptr;
+  eng::TexturePtr* startMask = canvas ? canvas->StartGlitterMask() : nullptr;
+  if (!startMain || !startMask) {
     eng::Log::Error("LoadTextureFace: nema Farbanje");
     return false;
   }
   const std::string mainPath = SavePaths::MainTexFile(indexSave);
-  if (!TakeTexture(MainTex, GetTextureFormPath(mainPath), farbanje->teksturaFarbeStart, mainPath)) return false;
+  if (!TakeTexture(MainTex, GetTextureFormPath(mainPath), *startMain, mainPath)) return false;
   const std::string maskPath = SavePaths::MaskFile(indexSave);
-  return TakeTexture(Maskazasljokice, GetTextureFormPath(maskPath), farbanje->teksturaSljokiceStart, maskPath);
+  return TakeTexture(Maskazasljokice, GetTextureFormPath(maskPath), *startMask, maskPath);
 }
 
 bool SaveManager::TakeTexture(eng::TexturePtr& held, eng::TexturePtr loaded, eng::TexturePtr& engineStart,

@@ -2,7 +2,7 @@
 // the egg's two textures, adds the index entry, then over the next frames captures, shrinks and
 // writes the gallery thumbnail. Opening happens when the decorating scene has loaded: the design
 // chosen in the gallery becomes the painting engine's start textures and the egg's face.
-// Sits on the controller's object.
+// Sits on the controller's object; reads and writes the design through the DesignCanvas.
 #pragma once
 #include <string>
 
@@ -25,6 +25,10 @@ struct ThumbnailCrop {
 class SaveManager : public eng::ComponentBase<SaveManager> {
  public:
   static constexpr int kTextureSide = 1024;
+
+  // The design to open in the decorating scene (GlobalVariables::currentSaveItem); survives
+  // scene changes.
+  static inline SaveItemPtr currentSaveItem;
 
   SaveManager();
 

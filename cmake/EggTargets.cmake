@@ -35,7 +35,8 @@ if(EGG_SANITIZE)
 endif()
 
 # egg_library(<folder> [RECURSE] [EXCLUDE <subdir>...] [DEPS <targets>...] [PKG <pkg-config names>...])
-# Builds every .cpp of the folder into the static library egg_<folder>.
+# Builds every .cpp of the folder into the static library egg_<folder>. DEPS are the folder's own
+# dependencies, linked privately: a user of egg_<folder> names what it uses itself.
 function(egg_library name)
   cmake_parse_arguments(ARG "RECURSE" "" "EXCLUDE;DEPS;PKG" ${ARGN})
   if(ARG_RECURSE)
@@ -48,7 +49,7 @@ function(egg_library name)
   endforeach()
   add_library(egg_${name} STATIC ${srcs})
   target_include_directories(egg_${name} PUBLIC "${CMAKE_SOURCE_DIR}")
-  target_link_libraries(egg_${name} PUBLIC ${ARG_DEPS})
+  target_link_libraries(egg_${name} PRIVATE ${ARG_DEPS})
   if(ARG_PKG)
     find_package(PkgConfig REQUIRED)
     pkg_check_modules(egg_${name}_pkg REQUIRED IMPORTED_TARGET ${ARG_PKG})

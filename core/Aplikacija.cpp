@@ -2,11 +2,12 @@
 // the scene's menu switcher and painting engine, and the small scene-wide commands.
 #include "core/Aplikacija.h"
 
+#include "core/EggDesignCanvas.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
+#include "core/SliderNumber.h"
 #include "paint/Farbanje.h"
 #include "paint/PaintHost.h"
-#include "paint/SliderNumber.h"
 #include "platform/backend/Application.h"
 #include "platform/resources/Resources.h"
 
@@ -44,6 +45,10 @@ void Aplikacija::Awake() {
   PaintHost::stickerCount = [] {
     Aplikacija* app = Instance();
     return app && app->slideNumEmoticon ? app->slideNumEmoticon->GetSliderValue() : 8;
+  };
+  DesignCanvas::Install(&EggDesignCanvas::Get());
+  PaintHost::undoButton = [](bool shown) {
+    if (Aplikacija* app = Instance()) app->EnableBtnUndo(shown);
   };
 
   if (eng::GameObject* canvas = eng::GameObject::Find("Canvas"))

@@ -3,9 +3,9 @@
 // colour is moved off the dye so the brush never paints in the egg's own colour.
 #include "catalogue/Parser.h"
 #include "core/Aplikacija.h"
+#include "core/CatalogueItems.h"
 #include "core/MenuManager.h"
-#include "lists/CatalogueItems.h"
-#include "lists/ScrollManager.h"
+#include "core/ScrollManager.h"
 #include "paint/Farbanje.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene3d/MeshRenderer.h"

@@ -6,9 +6,10 @@
 #include "assets/bundled/BundledDesigns.h"
 #include "catalogue/Parser.h"
 #include "core/Aplikacija.h"
+#include "core/CatalogueItems.h"
 #include "core/GlobalVariables.h"
+#include "core/ScrollManager.h"
 #include "core/SoundManager.h"
-#include "lists/ScrollManager.h"
 #include "localisation/LanguageManager.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/Files.h"
@@ -154,7 +155,7 @@ void Aplikacija::SetStartSaveLoad() {
 }
 
 void Aplikacija::AfterStart() {
-  Parser::ReadXMLShopItems();
+  ScrolItemBrushColor::SetBrushColor(Parser::ReadXMLShopItems());
   eng::GameObject* list = eng::GameObject::Find(kColorListPath);
   ScrollManager* manager = list ? list->GetComponent<ScrollManager>() : nullptr;
   if (manager) manager->OpenScroll("ColorAll");

@@ -3,7 +3,7 @@
 #include "core/EscapeButton.h"
 
 #include "ads/DravikCMS.h"
-#include "core/Input.h"
+#include "input/Input.h"
 #include "platform/ui/Selectable.h"
 
 EscapeButton::EscapeButton() {

@@ -4,20 +4,23 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/SaveManager.h"
+#include "paint/PaintHost.h"
 #include "platform/engine/Object.h"
 #include "platform/graphics/Sprite.h"
 
 class ScrollItemLoad;
-class SaveItem;
 
 struct GlobalVariables {
   static inline eng::Ref<ScrollItemLoad> scrollLoadForDelete;  // gallery entry whose delete was pressed
-  static inline std::shared_ptr<SaveItem> currentSaveItem;     // design to open in the decorating scene
+  // The design to open in the decorating scene; the design store owns it.
+  static inline std::shared_ptr<SaveItem>& currentSaveItem = SaveManager::currentSaveItem;
   static inline float timeForScrollRefresh = 0.5f;             // seconds
   static inline int semafor = 0;                               // thumbnails loading now
   static inline int semaforLimit = 1;                          // a load starts only while semafor <= limit
   static inline bool isFirstSceneLoaded = false;
-  static inline bool clickedOnGUI = false;                     // a press is held on an interface control
+  // A press is held on an interface control; the painting engine owns the flag.
+  static inline bool& clickedOnGUI = PaintHost::clickedOnGUI;
 
   static std::string GetDataPath();
   // The sprite named name in the sprite sheet at pathTexture; none (and an error) for "null" or

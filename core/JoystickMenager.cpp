@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/GlobalVariables.h"
-#include "core/Input.h"
+#include "input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 

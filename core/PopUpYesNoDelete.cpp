@@ -1,7 +1,7 @@
 // The confirmed deletion of a gallery entry: hands over to the entry's own deletion.
 #include "core/GlobalVariables.h"
 #include "core/PopUpYesNo.h"
-#include "lists/ScrollItemLoad.h"
+#include "core/ScrollItemLoad.h"
 
 void PopUpYesNo::DeleteSaveItem() {
   if (ScrollItemLoad* item = GlobalVariables::scrollLoadForDelete.get()) {

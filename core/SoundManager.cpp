@@ -1,6 +1,7 @@
 // Sound switch, music and effects. The preference "SoundOn" (1 or 0) is written on every switch.
 #include "core/SoundManager.h"
 
+#include "lists/ScrollItem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -28,6 +29,7 @@ void SoundManager::Awake() {
   money = gameObject()->FindChild("Money");
   clickInterface = gameObject()->FindChild("Click_Interface");
   clickNext = gameObject()->FindChild("Click_Next");
+  ScrollItemBase::clickSound = &SoundManager::PlayClick;
   if (!eng::PlayerPrefs::HasKey("SoundOn")) {
     SoundOn();
   } else {

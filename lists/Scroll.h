@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "localisation/LanguageChangeListener.h"
 #include "platform/engine/Engine.h"
 
 namespace eng {
@@ -24,7 +25,7 @@ struct ScrollWindow {
   bool Contains(int i) const { return first <= i && i <= last; }
 };
 
-class Scroll : public eng::ComponentBase<Scroll> {
+class Scroll : public eng::ComponentBase<Scroll>, public LanguageChangeListener {
  public:
   Scroll();
 
@@ -32,6 +33,8 @@ class Scroll : public eng::ComponentBase<Scroll> {
   bool refreshOrienationThumb = false;  // broadcast "RefreshOrientationThumb" after this frame's updates
 
   void Awake() override;
+  // The entries refresh their texts after this frame's updates.
+  void LanguageChanged() override { refreshLaguage = true; }
   void LateUpdate() override;
   void RemapReferences(const eng::CloneMap& map) override;
 

@@ -2,7 +2,6 @@
 #include "lists/ScrollItem.h"
 
 #include "ads/DravikCMS.h"
-#include "core/SoundManager.h"
 #include "platform/ui/Selectable.h"
 
 ScrollItemBase::ScrollItemBase() {
@@ -31,7 +30,7 @@ void ScrollItemBase::ButtonSetup(eng::Button* but) {
 void ScrollItemBase::handleButton() {
   eng::Log::Info("Button pressed!");
   OnClick();
-  SoundManager::PlayClick();
+  if (clickSound) clickSound();
   DravikCMS::ShowAd("Click");
 }
 

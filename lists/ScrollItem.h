@@ -2,6 +2,7 @@
 // item that holds one record of type T (shared with the catalogue or the index) and a button.
 #pragma once
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,10 @@ class ScrollItemBase : public eng::Component {
   // The click listener at index among those configured in the screen layout, on or off.
   void setOnOnClickAction(int index);
   void setOffOnClickAction(int index);
+
+  // The click sound of every tap, after the item's own action; the app's sound manager installs
+  // it (none until then).
+  static inline std::function<void()> clickSound;
 
  protected:
   // Takes the button on the item itself and wires it (once, however often it runs).

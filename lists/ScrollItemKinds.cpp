@@ -1,9 +1,8 @@
-// The registry of item kinds, with the catalogue kinds built in.
+// The registry of item kinds. The app registers its own kinds before it fills a list with them.
 #include "lists/ScrollItemKinds.h"
 
 #include <map>
 
-#include "lists/CatalogueItems.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
 
@@ -11,16 +10,8 @@ namespace {
 
 using KindMap = std::map<std::string, ScrollItemKinds::Factory, std::less<>>;
 
-template <class T> ScrollItemBase* AddKind(eng::GameObject& go) { return go.AddComponent<T>(); }
-
 KindMap& Kinds() {
-  static KindMap kinds{
-      {"ScrolItemBrushColor", &AddKind<ScrolItemBrushColor>},
-      {"ScrolItemColorAll", &AddKind<ScrolItemColorAll>},
-      {"ScrolItemPatern", &AddKind<ScrolItemPatern>},
-      {"ScrolItemSticker", &AddKind<ScrolItemSticker>},
-      {"ScrolItemEmoticon", &AddKind<ScrolItemEmoticon>},
-  };
+  static KindMap kinds;
   return kinds;
 }
 

@@ -11,7 +11,7 @@ class ScrollItemBase;
 
 struct ScrollItemKinds {
   using Factory = std::function<ScrollItemBase*(eng::GameObject&)>;
-  // Registers (or replaces) a kind. The catalogue kinds are registered on first use.
+  // Registers (or replaces) a kind.
   static void Register(const std::string& name, Factory factory);
   // Attaches the behaviour of that kind to go; null (and an error) for an unknown name.
   static ScrollItemBase* Attach(std::string_view name, eng::GameObject& go);

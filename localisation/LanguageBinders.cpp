@@ -1,7 +1,7 @@
 // The five screen binders.
 #include "localisation/LanguageBinders.h"
 
-#include "lists/Scroll.h"
+#include "localisation/LanguageChangeListener.h"
 #include "localisation/LanguageManager.h"
 #include "platform/log/Log.h"
 
@@ -14,12 +14,12 @@ void Language_Load::OnLanguageChange() {
   SetFont();
   Write(exit, LanguageManager::back, "exit");
   // The entries are reached through the list's flag, after this frame's updates.
-  Scroll* list = scroll ? scroll->GetComponent<Scroll>() : nullptr;
+  LanguageChangeListener* list = scroll ? scroll->GetComponent<LanguageChangeListener>() : nullptr;
   if (!list) {
     eng::Log::Error("Language_Load: the gallery's scrolling list is not set");
     return;
   }
-  list->refreshLaguage = true;
+  list->LanguageChanged();
 }
 
 void Language_Load::RemapReferences(const eng::CloneMap& map) {

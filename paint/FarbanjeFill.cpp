@@ -5,7 +5,6 @@
 #include <random>
 #include <string>
 
-#include "core/Aplikacija.h"
 #include "paint/Egg.h"
 #include "paint/Farbanje.h"
 #include "paint/PaintHost.h"
@@ -111,7 +110,7 @@ void Farbanje::UpdateBaseTexture(bool isMoveFinished) {
   if (isMoveFinished) {
     // The texture still shows the state before the edit being uploaded: that is the undo step.
     arrayFarbe_UNDO.SetArray(teksturaFarbe->width(), std::make_shared<PixelVector>(teksturaFarbe->GetPixels32()));
-    if (Aplikacija* app = Aplikacija::Instance()) app->EnableBtnUndo(true);
+    PaintHost::ShowUndoButton(true);
   }
   Upload(arrayFarbe, *teksturaFarbe, uploadFarbe_);
   if (Egg* egg = FindEgg()) egg->SetTexMain(teksturaFarbe);
@@ -122,7 +121,7 @@ void Farbanje::UpdateSljokiceTexture(bool isMoveFinished) {
   if (isMoveFinished) {
     arrayFarbeMaskaSljokice_UNDO.SetArray(teksturaSljokice->width(),
                                           std::make_shared<PixelVector>(teksturaSljokice->GetPixels32()));
-    if (Aplikacija* app = Aplikacija::Instance()) app->EnableBtnUndo(true);
+    PaintHost::ShowUndoButton(true);
   }
   Upload(arrayFarbeMaskaSljokice, *teksturaSljokice, uploadSljokice_);
   if (Egg* egg = FindEgg()) egg->SetTexMaskaSljokice(teksturaSljokice);
@@ -142,7 +141,7 @@ void Farbanje::Undo() {
     Upload(arrayFarbeMaskaSljokice, *teksturaSljokice, uploadSljokice_);
     if (Egg* egg = FindEgg()) egg->SetTexMaskaSljokice(teksturaSljokice);
   }
-  if (Aplikacija* app = Aplikacija::Instance()) app->EnableBtnUndo(false);
+  PaintHost::ShowUndoButton(false);
 }
 
 // The decorating scene's one egg, looked up again when it has gone.

@@ -3,9 +3,9 @@
 // path, and in sticker mode a press lays the sticker. A stroke's first stamp takes its undo snapshot.
 #include <cmath>
 
-#include "core/GlobalVariables.h"
-#include "core/Input.h"
+#include "input/Input.h"
 #include "paint/Farbanje.h"
+#include "paint/PaintHost.h"
 #include "paint/StrokePoints.h"
 #include "platform/input/Input.h"
 #include "platform/scene3d/Camera.h"
@@ -42,7 +42,7 @@ bool Farbanje::PronadjiTackuSudara(eng::Vector3 rayVector) {
 
 void Farbanje::LateUpdate() {
   // A press held on a slider, a list or a button is not a stroke on the egg.
-  if (GlobalVariables::clickedOnGUI) return;
+  if (PaintHost::clickedOnGUI) return;
   const eng::Vector3 pointer = ::Input::mousePosition;
   const int threshold = eng::Screen::width() / 200;
 

@@ -1,8 +1,8 @@
 // The decorating screens' shared pieces.
 #include "scenes/DecorKit.h"
 
+#include "core/ScrollManager.h"
 #include "lists/Scroll.h"
-#include "lists/ScrollManager.h"
 #include "platform/ui/Selectable.h"
 #include "scenes/Look.h"
 

@@ -1,13 +1,13 @@
 // The gallery of saved designs: a vertical list of entries (thumbnail, Load, Delete), the back
 // button, and the yes/no pop-up that confirms a deletion.
+#include "core/EscapeButton.h"
+#include "core/PopUpYesNo.h"
+#include "core/ScrollLoad.h"
 #include "localisation/LanguageBinders.h"
 #include "platform/ui/Selectable.h"
 #include "scenes/Look.h"
 #include "scenes/MenuScreens.h"
 #include "scenes/UiWidgets.h"
-#include "lists/ScrollLoad.h"
-#include "core/PopUpYesNo.h"
-#include "core/EscapeButton.h"
 
 using kit::Box;
 

@@ -6,10 +6,12 @@
 #include "ads/OrvelAds.h"
 #include "catalogue/SaveManager.h"
 #include "core/Aplikacija.h"
+#include "core/EscapeButton.h"
+#include "core/EventTest.h"
 #include "core/HelpScript.h"
-#include "core/Input.h"
 #include "core/MenuManager.h"
 #include "core/SoundManager.h"
+#include "input/Input.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/resources/Resources.h"
@@ -18,8 +20,6 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/Look.h"
-#include "core/EventTest.h"
-#include "core/EscapeButton.h"
 
 namespace parts {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/Aplikacija.h"
+#include "core/SliderNumber.h"
 #include "lists/Scroll.h"
-#include "paint/SliderNumber.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "scenes/DecorKit.h"

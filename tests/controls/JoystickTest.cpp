@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/GlobalVariables.h"
-#include "core/Input.h"
 #include "core/JoystickMenager.h"
+#include "input/Input.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"

@@ -2,7 +2,7 @@
 // reported while user interaction is switched off.
 #include <gtest/gtest.h>
 
-#include "core/Input.h"
+#include "input/Input.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "tests/support/EngineFixture.h"
 

@@ -8,8 +8,8 @@
 
 #include "catalogue/Parser.h"
 #include "catalogue/SaveItem.h"
-#include "lists/ScrollItemLoad.h"
-#include "lists/ScrollLoad.h"
+#include "core/ScrollItemLoad.h"
+#include "core/ScrollLoad.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Texture2D.h"

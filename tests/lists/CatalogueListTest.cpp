@@ -2,7 +2,7 @@
 // the tap wiring, mirrored thumbnails and the delayed open.
 #include <gtest/gtest.h>
 
-#include "lists/CatalogueItems.h"
+#include "core/CatalogueItems.h"
 #include "paint/Farbanje.h"
 #include "tests/lists/ListScene.h"
 #include "tests/parser/CatalogueFixture.h"

@@ -4,15 +4,15 @@
 #pragma once
 #include <string>
 
+#include "core/ScrollManager.h"
 #include "lists/Scroll.h"
-#include "lists/ScrollManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
 
 namespace eggtest {
 

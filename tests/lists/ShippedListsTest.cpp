@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/Parser.h"
-#include "lists/CatalogueItems.h"
-#include "paint/SliderNumber.h"
+#include "core/CatalogueItems.h"
+#include "core/SliderNumber.h"
 #include "platform/anim/Animator.h"
-#include "platform/resources/Resources.h"
 #include "platform/anim/ControllerShapes.h"
+#include "platform/resources/Resources.h"
 #include "tests/lists/ListScene.h"
 #include "tests/paint/PaintRig.h"
 #include "tests/support/EngineFixture.h"
@@ -20,7 +20,7 @@ class ShippedListsTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     if (!eng::Resources::LoadText("XML/Shop")) GTEST_SKIP() << "no shipped catalogue in this tree";
-    Parser::ReadXMLShopItems();
+    ScrolItemBrushColor::SetBrushColor(Parser::ReadXMLShopItems());
     rig.Build(256);
     app = rig.app;
     app->farbanje = rig.farbanje;

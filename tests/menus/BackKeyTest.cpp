@@ -6,7 +6,7 @@
 
 #include "ads/DravikCMS.h"
 #include "core/EscapeButton.h"
-#include "core/Input.h"
+#include "input/Input.h"
 #include "platform/backend/Backend.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/ui/Selectable.h"

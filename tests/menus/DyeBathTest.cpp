@@ -4,9 +4,9 @@
 
 #include "core/AnimationEvent.h"
 #include "core/Aplikacija.h"
-#include "lists/CatalogueItems.h"
+#include "core/CatalogueItems.h"
+#include "core/ScrollManager.h"
 #include "lists/Scroll.h"
-#include "lists/ScrollManager.h"
 #include "platform/anim/ControllerShapes.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
@@ -91,7 +91,7 @@ class DyeBathTest : public CatalogueTest {
     }
     eng::World::Get().EndBuild();
 
-    Parser::ReadXMLShopItems();  // as the scene's start-up does, a second in
+    ScrolItemBrushColor::SetBrushColor(Parser::ReadXMLShopItems());  // as the scene's start-up does, a second in
     list->OpenScroll("ColorAll");
     panel->SetBool("IsOpen", true);
     Frames(2);

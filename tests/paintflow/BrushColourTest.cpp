@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/Records.h"
-#include "lists/CatalogueItems.h"
+#include "core/CatalogueItems.h"
 #include "platform/ui/Graphic.h"
 #include "tests/paintflow/PaintScene.h"
 

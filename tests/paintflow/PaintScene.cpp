@@ -2,7 +2,7 @@
 #include "tests/paintflow/PaintScene.h"
 
 #include "core/GlobalVariables.h"
-#include "core/Input.h"
+#include "input/Input.h"
 #include "paint/Egg.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/Collider.h"

@@ -3,7 +3,7 @@
 // and moving the stencil.
 #include <gtest/gtest.h>
 
-#include "paint/SliderNumber.h"
+#include "core/SliderNumber.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Slider.h"
 #include "tests/paintflow/PaintScene.h"

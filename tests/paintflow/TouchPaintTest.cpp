@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GlobalVariables.h"
-#include "core/Input.h"
+#include "input/Input.h"
 #include "tests/paintflow/PaintScene.h"
 
 namespace painttest {

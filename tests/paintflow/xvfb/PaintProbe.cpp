@@ -9,7 +9,7 @@
 
 #include "core/Aplikacija.h"
 #include "core/GlobalVariables.h"
-#include "core/Input.h"
+#include "input/Input.h"
 #include "paint/Egg.h"
 #include "paint/Farbanje.h"
 #include "paint/StencilController.h"

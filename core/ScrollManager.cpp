@@ -1,9 +1,10 @@
 // Category to item kind, and the delayed re-open the dye bath uses.
-#include "lists/ScrollManager.h"
+#include "core/ScrollManager.h"
 
 #include <any>
 
 #include "catalogue/Parser.h"
+#include "core/CatalogueItems.h"
 #include "core/GlobalVariables.h"
 #include "lists/Scroll.h"
 #include "platform/ui/ScrollRect.h"
@@ -47,6 +48,7 @@ void ScrollManager::OpenScroll(const std::string& name) {
     eng::Log::Error("Pozvana je kategorija sa razlicitim imenom: - " + name);
   } else if (scroll) {
     // A category the catalogue lacks shows an empty list.
+    RegisterCatalogueItemKinds();
     scroll->AddList(kind, AsRecords(Parser::GetCategoryShop(name)));
   }
   if (eng::ScrollRect* view = scroll ? scroll->scrollView() : nullptr)

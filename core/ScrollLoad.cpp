@@ -1,10 +1,10 @@
 // The gallery list: rebuilt from the index on every opening, entries stacked top to bottom, and
 // the thumbnail window evaluated after an opening, a deletion and every scroll.
-#include "lists/ScrollLoad.h"
+#include "core/ScrollLoad.h"
 
 #include "catalogue/Parser.h"
+#include "core/ScrollItemLoad.h"
 #include "lists/ScrollItemKinds.h"
-#include "lists/ScrollItemLoad.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 

@@ -1,5 +1,5 @@
 // The input facade: raw input passed through unless the native side has switched interaction off.
-#include "core/Input.h"
+#include "input/Input.h"
 
 #include "platform/ui/EventSystem.h"
 

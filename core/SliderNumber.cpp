@@ -1,5 +1,5 @@
 // The sticker-count slider.
-#include "paint/SliderNumber.h"
+#include "core/SliderNumber.h"
 
 #include <string>
 

@@ -1,12 +1,29 @@
 // What each catalogue item kind shows and does. The dye colour's tap is with the dye bath.
-#include "lists/CatalogueItems.h"
+#include "core/CatalogueItems.h"
 
 #include "core/Aplikacija.h"
 #include "core/GlobalVariables.h"
-#include "paint/Farbanje.h"
+#include "core/SliderNumber.h"
+#include "lists/ScrollItemKinds.h"
 #include "paint/Egg.h"
-#include "paint/SliderNumber.h"
+#include "paint/Farbanje.h"
 #include "platform/ui/Graphic.h"
+
+namespace {
+template <class T> ScrollItemBase* AddKind(eng::GameObject& go) { return go.AddComponent<T>(); }
+}  // namespace
+
+void RegisterCatalogueItemKinds() {
+  static const bool registered = [] {
+    ScrollItemKinds::Register("ScrolItemBrushColor", &AddKind<ScrolItemBrushColor>);
+    ScrollItemKinds::Register("ScrolItemColorAll", &AddKind<ScrolItemColorAll>);
+    ScrollItemKinds::Register("ScrolItemPatern", &AddKind<ScrolItemPatern>);
+    ScrollItemKinds::Register("ScrolItemSticker", &AddKind<ScrolItemSticker>);
+    ScrollItemKinds::Register("ScrolItemEmoticon", &AddKind<ScrolItemEmoticon>);
+    return true;
+  }();
+  (void)registered;
+}
 
 // ---- view helpers ----
 

@@ -12,6 +12,11 @@ namespace eng {
 class Image;
 }
 
+// Registers the five kinds with the lists' registry under their names ("ScrolItemBrushColor",
+// "ScrolItemColorAll", "ScrolItemPatern", "ScrolItemSticker", "ScrolItemEmoticon"); repeated
+// calls change nothing.
+void RegisterCatalogueItemKinds();
+
 // Helpers over the item template's children.
 class CatalogueItemView {
  public:

@@ -1,12 +1,12 @@
 // A gallery entry: its set-up, the thumbnail load with the app-wide limit of two, opening the
 // design, and deleting its files and index entry.
-#include "lists/ScrollItemLoad.h"
+#include "core/ScrollItemLoad.h"
 
 #include "catalogue/Parser.h"
 #include "catalogue/SaveManager.h"
 #include "core/Aplikacija.h"
 #include "core/GlobalVariables.h"
-#include "lists/ScrollLoad.h"
+#include "core/ScrollLoad.h"
 #include "localisation/LanguageManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/graphics/TextureFetch.h"
