@@ -37,7 +37,8 @@ void Load() {
   pugi::xml_document doc;
   std::string error;
   if (!xml::Load(doc, *text, error) || !doc.child("prefs")) {
-    Log::Error("The preference file " + path + " is damaged; starting with empty preferences");
+    Log::Error("The preference file " + path + " is damaged (" + (error.empty() ? "no prefs root" : error) +
+               "); starting with empty preferences");
     return;
   }
   for (pugi::xml_node n : doc.child("prefs").children()) {

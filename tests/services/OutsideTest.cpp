@@ -1,12 +1,19 @@
 // Fonts by family, addresses handed to the opener, and the native-side registration points.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/backend/Application.h"
 #include "platform/log/Log.h"
 #include "platform/outside/NativeActivity.h"
 #include "platform/outside/VideoAdNetwork.h"
+#include "platform/storage/Files.h"
 #include "platform/text/Font.h"
 
 using namespace eng;
@@ -82,4 +89,47 @@ TEST(NativeSideTest, RegisteredImplementationsAreReachable) {
   EXPECT_EQ(NativeActivity::Get(), nullptr);
   EXPECT_EQ(NativeFunctions::Get(), nullptr);
   EXPECT_EQ(VideoAdNetwork::Get(), nullptr);
+}
+
+// The desktop's opener may keep running (a viewer in the foreground): starting it never waits,
+// and once it ends the frame loop's reaping leaves no zombie.
+TEST(OpenerTest, TheOpenerIsNeverWaitedForAndIsReapedWhenItEnds) {
+  const std::string dir = (std::filesystem::temp_directory_path() / ("egg-opener-" + std::to_string(::getpid()))).string();
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream opener(dir + "/xdg-open");
+    opener << "#!/bin/sh\necho $$ > \"" << dir << "/pid\"\nwhile [ ! -e \"" << dir
+           << "/go\" ]; do sleep 0.02; done\nexit 3\n";
+  }
+  std::filesystem::permissions(dir + "/xdg-open", std::filesystem::perms::owner_all);
+  const char* oldPath = std::getenv("PATH");
+  const std::string path = oldPath ? oldPath : "";
+  ::setenv("PATH", (dir + ":" + path).c_str(), 1);
+
+  // The opener waits for "go", which only comes after the call returned.
+  ASSERT_TRUE(Application::SystemUrlOpener("https://example.org/privacy"));
+  EXPECT_EQ(Application::ReapChildren(), 1) << "still running, and not waited for";
+  std::ofstream(dir + "/go") << "";
+  LogCapture log;
+  int running = 1;
+  for (int i = 0; i < 500 && running > 0; ++i) {
+    ::usleep(20000);
+    running = Application::ReapChildren();
+  }
+  EXPECT_EQ(running, 0);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "the opener ended with code 3"));
+  const int pid = std::stoi(Files::ReadText(dir + "/pid").value_or("0"));
+  ASSERT_GT(pid, 0);
+  errno = 0;
+  EXPECT_EQ(::kill(pid, 0), -1) << "reaped, not left a zombie";
+  EXPECT_EQ(errno, ESRCH);
+
+  // An opener that cannot be started is an error at once.
+  ::setenv("PATH", dir.c_str(), 1);
+  std::filesystem::remove(dir + "/xdg-open");
+  LogCapture missing;
+  EXPECT_FALSE(Application::SystemUrlOpener("https://example.org/"));
+  EXPECT_TRUE(missing.Contains(LogLevel::Error, "could not start xdg-open"));
+  ::setenv("PATH", path.c_str(), 1);
+  std::filesystem::remove_all(dir);
 }
