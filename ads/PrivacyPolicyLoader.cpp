@@ -2,49 +2,27 @@
 // hiding the content so the freshly filled texts lay out before the panel is first opened.
 #include "ads/PrivacyPolicyLoader.h"
 
-#include <pugixml.hpp>
-
 #include "platform/backend/Application.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
-#include "platform/xml/XmlLoad.h"
-
-namespace {
-
-// Every text and CDATA piece under node, in document order (what a DOM calls its text content).
-void AppendTextContent(const pugi::xml_node& node, std::string& out) {
-  for (const pugi::xml_node& child : node.children()) {
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) out += child.value();
-    else if (child.type() == pugi::node_element) AppendTextContent(child, out);
-  }
-}
-
-std::string TextContent(const pugi::xml_node& node) {
-  std::string out;
-  AppendTextContent(node, out);
-  return out;
-}
-
-}  // namespace
+#include "platform/xml/Xml.h"
 
 bool PrivacyPolicyTexts::Read(const std::string& xml) {
-  pugi::xml_document doc;
-  std::string error;
-  if (!eng::xml::Load(doc, xml, error, pugi::parse_default | pugi::parse_ws_pcdata_single)) {
-    eng::Log::Error("privacy_policy_ios nije ispravan XML: " + error);
+  eng::xml::Document doc;
+  if (!doc.Parse(xml, {.keepLoneSpace = true})) {
+    eng::Log::Error("privacy_policy_ios nije ispravan XML: " + doc.Error());
     return false;
   }
-  for (const pugi::xml_node& element : doc.document_element().children("string")) {
-    pugi::xml_attribute name = element.attribute("name");
-    if (!name) continue;
-    std::string_view key = name.value();
+  for (const eng::xml::Element& element : doc.Root().Children("string")) {
+    if (!element.HasAttribute("name")) continue;
+    const std::string key = element.Attribute("name");
     if (key == "privacy_policy_link_text") {
-      if (pugi::xml_node a = element.child("a")) link = TextContent(a);
+      if (eng::xml::Element a = element.Child("a")) link = a.TextContent();
     } else if (key == "name_of_account" || key == "privacy_policy_body_text") {
-      text += TextContent(element);
+      text += element.TextContent();
     } else if (key == "email") {
-      email += TextContent(element);
+      email += element.TextContent();
     }
   }
   return true;

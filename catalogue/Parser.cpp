@@ -8,7 +8,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
-#include "platform/xml/XmlLoad.h"
+#include "platform/xml/Xml.h"
 
 namespace {
 
@@ -29,15 +29,14 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-std::string Where(const pugi::xml_node& n) { return "<" + std::string(n.name()) + ">"; }
+std::string Where(const eng::xml::Element& n) { return "<" + n.Name() + ">"; }
 
-std::string RequiredAttribute(const pugi::xml_node& n, const char* name) {
-  pugi::xml_attribute a = n.attribute(name);
-  if (!a) throw CatalogueError("nedostaje atribut \"" + std::string(name) + "\" u " + Where(n));
-  return a.value();
+std::string RequiredAttribute(const eng::xml::Element& n, const char* name) {
+  if (!n.HasAttribute(name)) throw CatalogueError("nedostaje atribut \"" + std::string(name) + "\" u " + Where(n));
+  return n.Attribute(name);
 }
 
-float RequiredNumber(const pugi::xml_node& n, const char* name) {
+float RequiredNumber(const eng::xml::Element& n, const char* name) {
   std::string text = RequiredAttribute(n, name);
   auto v = Parser::ParseInvariantDouble(text);
   if (!v) throw CatalogueError("atribut \"" + std::string(name) + "\" nije broj: \"" + text + "\" u " + Where(n));
@@ -45,7 +44,7 @@ float RequiredNumber(const pugi::xml_node& n, const char* name) {
 }
 
 // A catalogue colour: channels written as 0..255, stored as 0..1 (not clamped).
-std::shared_ptr<ColorID> ReadCatalogueColor(const pugi::xml_node& n) {
+std::shared_ptr<ColorID> ReadCatalogueColor(const eng::xml::Element& n) {
   auto c = std::make_shared<ColorID>();
   c->idColor = RequiredAttribute(n, "id");
   c->isGlitter = RequiredAttribute(n, "type") == "glitter";
@@ -55,7 +54,7 @@ std::shared_ptr<ColorID> ReadCatalogueColor(const pugi::xml_node& n) {
   return c;
 }
 
-ColorList ReadBrushColors(const pugi::xml_node& category) {
+ColorList ReadBrushColors(const eng::xml::Element& category) {
   ColorList list = Parser::GetListColorIDs(category);
   if (list.empty()) throw CatalogueError("kategorija \"BrushColor\" nema ni jednu boju");
   return list;
@@ -64,10 +63,10 @@ ColorList ReadBrushColors(const pugi::xml_node& category) {
 // Pattern and sticker ids must have their prefix and number; the record's setter rejects
 // anything else and the read stops there.
 template <class Item>
-std::vector<std::shared_ptr<Item>> ReadStencilItems(const pugi::xml_node& category, const char* entry,
+std::vector<std::shared_ptr<Item>> ReadStencilItems(const eng::xml::Element& category, const char* entry,
                                                     void (*setId)(Item&, const std::string&)) {
   std::vector<std::shared_ptr<Item>> list;
-  for (pugi::xml_node n : category.children(entry)) {
+  for (const eng::xml::Element& n : category.Children(entry)) {
     auto item = std::make_shared<Item>();
     std::string id = RequiredAttribute(n, "id");
     try {
@@ -82,11 +81,11 @@ std::vector<std::shared_ptr<Item>> ReadStencilItems(const pugi::xml_node& catego
 }
 
 // A face id of the wrong shape (or none) makes that record the no-face entry.
-EmoticonList ReadEmoticons(const pugi::xml_node& category) {
+EmoticonList ReadEmoticons(const eng::xml::Element& category) {
   EmoticonList list;
-  for (pugi::xml_node n : category.children("Emoticon")) {
+  for (const eng::xml::Element& n : category.Children("Emoticon")) {
     auto item = std::make_shared<EmoticonItem>();
-    std::string id = n.attribute("id").value();
+    std::string id = n.Attribute("id");
     item->IdEmoticon(id);
     bool wellFormed = item->IdEmoticon() == id;  // else the setter fell back to the no-face entry
     if (wellFormed) item->materialTextura = RequiredAttribute(n, "materialTextura");
@@ -100,9 +99,9 @@ void AddCategory(CategoryMap& map, const std::string& key, CategoryPtr list) {
     throw CatalogueError("kategorija \"" + key + "\" se ponavlja");
 }
 
-void ReadCategories(const pugi::xml_node& root, CategoryMap& map, std::shared_ptr<ColorID>& firstBrush) {
-  for (pugi::xml_node category : root.children("category")) {
-    std::string name = category.attribute("name").value();
+void ReadCategories(const eng::xml::Element& root, CategoryMap& map, std::shared_ptr<ColorID>& firstBrush) {
+  for (const eng::xml::Element& category : root.Children("category")) {
+    std::string name = category.Attribute("name");
     if (name == "BrushColor") {
       if (map.count("BrushColor")) throw CatalogueError("kategorija \"BrushColor\" se ponavlja");
       auto colors = std::make_shared<const CategoryList>(ReadBrushColors(category));
@@ -133,17 +132,16 @@ std::shared_ptr<ColorID> Parser::ReadXMLShopItems() {
     eng::Log::Error("Ne mogu da ucitam katalog \"XML/Shop\"");
     return nullptr;
   }
-  pugi::xml_document doc;
-  std::string error;
-  if (!eng::xml::Load(doc, *text, error)) {
-    eng::Log::Error("Katalog \"XML/Shop\" nije ispravan XML: " + error);
+  eng::xml::Document doc;
+  if (!doc.Parse(*text)) {
+    eng::Log::Error("Katalog \"XML/Shop\" nije ispravan XML: " + doc.Error());
     return nullptr;
   }
   auto map = std::make_shared<CategoryMap>();
   Catalogue() = map;
   std::shared_ptr<ColorID> firstBrush;
   try {
-    ReadCategories(doc.document_element(), *map, firstBrush);
+    ReadCategories(doc.Root(), *map, firstBrush);
   } catch (const CatalogueError& e) {
     eng::Log::Error(std::string("Greska u katalogu, citanje prekinuto: ") + e.what());
     return firstBrush;
@@ -168,17 +166,17 @@ std::shared_ptr<ColorID> Parser::GetColorAtIndex(std::string_view category, int 
 
 void Parser::ClearCatalogue() { Catalogue() = std::make_shared<CategoryMap>(); }
 
-ColorList Parser::GetListColorIDs(const pugi::xml_node& xmls) {
+ColorList Parser::GetListColorIDs(const eng::xml::Element& xmls) {
   ColorList list;
-  for (pugi::xml_node n : xmls.children("COLOR")) list.push_back(ReadCatalogueColor(n));
+  for (const eng::xml::Element& n : xmls.Children("COLOR")) list.push_back(ReadCatalogueColor(n));
   return list;
 }
 
-std::shared_ptr<ColorID> Parser::GetColorID(const pugi::xml_node& element) {
+std::shared_ptr<ColorID> Parser::GetColorID(const eng::xml::Element& element) {
   auto c = std::make_shared<ColorID>();
-  c->idColor = element.attribute("id").value();
+  c->idColor = element.Attribute("id");
   auto channel = [&](const char* name) {
-    auto v = ParseInvariantDouble(element.attribute(name).value());
+    auto v = ParseInvariantDouble(element.Attribute(name));
     if (!v) eng::Log::Error("Boja " + c->idColor + ": atribut \"" + name + "\" nije broj");
     return v ? static_cast<float>(*v) : 0.0f;
   };
@@ -186,20 +184,20 @@ std::shared_ptr<ColorID> Parser::GetColorID(const pugi::xml_node& element) {
   return c;
 }
 
-pugi::xml_node Parser::GetColorXElement(pugi::xml_node parent, const ColorID& color, const std::string& suffix) {
-  pugi::xml_node e = parent.append_child(("COLOR" + suffix).c_str());
-  e.append_attribute("id") = color.idColor.c_str();
-  e.append_attribute("red") = FormatInvariantFloat(color.color.r).c_str();
-  e.append_attribute("green") = FormatInvariantFloat(color.color.g).c_str();
-  e.append_attribute("blue") = FormatInvariantFloat(color.color.b).c_str();
-  e.append_attribute("alpha") = FormatInvariantFloat(color.color.a).c_str();
+eng::xml::Element Parser::GetColorXElement(eng::xml::Element parent, const ColorID& color, const std::string& suffix) {
+  eng::xml::Element e = parent.Append(("COLOR" + suffix).c_str());
+  e.SetAttribute("id", color.idColor);
+  e.SetAttribute("red", FormatInvariantFloat(color.color.r));
+  e.SetAttribute("green", FormatInvariantFloat(color.color.g));
+  e.SetAttribute("blue", FormatInvariantFloat(color.color.b));
+  e.SetAttribute("alpha", FormatInvariantFloat(color.color.a));
   return e;
 }
 
-pugi::xml_node Parser::GetEmoticonXElement(pugi::xml_node parent, const EmoticonItem& emoticon) {
-  pugi::xml_node e = parent.append_child("Emoticon");
-  e.append_attribute("id") = emoticon.IdEmoticon().c_str();
-  e.append_attribute("materialTextura") = emoticon.materialTextura.c_str();
+eng::xml::Element Parser::GetEmoticonXElement(eng::xml::Element parent, const EmoticonItem& emoticon) {
+  eng::xml::Element e = parent.Append("Emoticon");
+  e.SetAttribute("id", emoticon.IdEmoticon());
+  e.SetAttribute("materialTextura", emoticon.materialTextura);
   return e;
 }
 

@@ -11,10 +11,9 @@
 #include <variant>
 #include <vector>
 
-#include <pugixml.hpp>
-
 #include "catalogue/Records.h"
 #include "catalogue/SaveItem.h"
+#include "platform/xml/Xml.h"
 
 // One category of the catalogue: its records in document order, of one record kind.
 using ColorList = std::vector<std::shared_ptr<ColorID>>;
@@ -50,13 +49,13 @@ class Parser {
   // One ColorID per "COLOR" child of the category element, in document order: "type"
   // "glitter" marks glitter, channels are written 0..255 and stored divided by 255 (not
   // clamped). Throws CatalogueError for a missing attribute or a channel that does not parse.
-  static ColorList GetListColorIDs(const pugi::xml_node& xmls);
-  static std::shared_ptr<ColorID> GetColorID(const pugi::xml_node& element);
+  static ColorList GetListColorIDs(const eng::xml::Element& xmls);
+  static std::shared_ptr<ColorID> GetColorID(const eng::xml::Element& element);
   // Appends to parent the element "COLOR" + suffix with "id", "red", "green", "blue", "alpha";
   // the channels are written so that they read back to exactly the same floats.
-  static pugi::xml_node GetColorXElement(pugi::xml_node parent, const ColorID& color, const std::string& suffix);
+  static eng::xml::Element GetColorXElement(eng::xml::Element parent, const ColorID& color, const std::string& suffix);
   // Appends to parent the element "Emoticon" with "id" and "materialTextura".
-  static pugi::xml_node GetEmoticonXElement(pugi::xml_node parent, const EmoticonItem& emoticon);
+  static eng::xml::Element GetEmoticonXElement(eng::xml::Element parent, const EmoticonItem& emoticon);
 
   // ---- saved-design index ("Save/XML/SavedItems.xml" under the data folder; ParserSaves.cpp) ----
   static inline int saveIndex = 2;                    // number of the design being saved

@@ -11,7 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "platform/xml/XmlLoad.h"
+#include "platform/xml/Xml.h"
 
 namespace {
 constexpr const char* kSaveIndexKey = "SaveIndex";
@@ -20,12 +20,6 @@ std::string DateText(const SaveItem& item) {
   if (!item.unreadDate.empty()) return item.unreadDate;
   if (!item.HasDate()) return "-";
   return eng::RegionalDates::Format(item.date);
-}
-
-std::string ToText(const pugi::xml_document& doc) {
-  std::ostringstream out;
-  doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-  return out.str();
 }
 
 DesignCanvas* Egg() {
@@ -40,11 +34,11 @@ bool IsPlainName(const std::string& s) {
   });
 }
 
-bool WriteDocument(const std::string& path, const pugi::xml_document& doc) {
+bool WriteDocument(const std::string& path, const eng::xml::Document& doc) {
   eng::Log::Info("Save : " + path);
   const size_t slash = path.find_last_of('/');
   if (slash != std::string::npos) eng::Files::CreateDirectories(path.substr(0, slash));
-  if (!eng::Files::WriteText(path, ToText(doc))) {
+  if (!eng::Files::WriteText(path, doc.ToText())) {
     eng::Log::Error("Nije uspelo upisivanje fajla: " + path);
     return false;
   }
@@ -54,33 +48,32 @@ bool WriteDocument(const std::string& path, const pugi::xml_document& doc) {
 
 bool Parser::ReadXMLsavedDesign(const std::string& result) {
   listSaveItem = {};
-  pugi::xml_document doc;
-  std::string error;
-  const bool parsed = eng::xml::Load(doc, result, error);
+  eng::xml::Document doc;
+  const bool parsed = doc.Parse(result);
+  const std::string& error = doc.Error();
   bool complete = true;
-  if (!parsed || !doc.document_element()) {
+  if (!parsed || !doc.Root()) {
     eng::Log::Error(std::string("ReadXMLsavedDesign: the index is not an XML document: ") +
                     (parsed ? "no root element" : error));
     complete = false;
   } else {
     int position = 0;
-    for (pugi::xml_node node : doc.document_element().children("saveItem")) {
+    for (const eng::xml::Element& node : doc.Root().Children("saveItem")) {
       ++position;
-      const pugi::xml_attribute number = node.attribute("indexName");
-      std::optional<int> n = number ? SavePaths::ReadIndexNumber(number.value()) : std::nullopt;
+      const std::string number = node.Attribute("indexName");
+      std::optional<int> n = node.HasAttribute("indexName") ? SavePaths::ReadIndexNumber(number) : std::nullopt;
       if (!n) {
         // Skipped rather than ending the read: the next write of the index would otherwise drop
         // every later, good entry.
         eng::Log::Error("ReadXMLsavedDesign: entry " + std::to_string(position) + " has no usable indexName (\"" +
-                        number.value() + "\"); skipped");
+                        number + "\"); skipped");
         complete = false;
         continue;
       }
       auto item = std::make_shared<SaveItem>();
       item->indexName = *n;
-      const pugi::xml_attribute date = node.attribute("date");
-      const std::string text = date.value();
-      if (!date) {
+      const std::string text = node.Attribute("date");
+      if (!node.HasAttribute("date")) {
         eng::Log::Warning("ReadXMLsavedDesign: entry " + std::to_string(*n) + " has no date");
       } else if (text != "-") {
         if (std::optional<eng::DateTime> d = eng::RegionalDates::Parse(text)) {
@@ -99,13 +92,13 @@ bool Parser::ReadXMLsavedDesign(const std::string& result) {
 }
 
 bool Parser::SaveXMLsavedDesign() {
-  pugi::xml_document doc;
-  pugi::xml_node root = doc.append_child("saves");
+  eng::xml::Document doc;
+  eng::xml::Element root = doc.Append("saves");
   for (const SaveItemPtr& item : listSaveItem) {
     if (!item) continue;
-    pugi::xml_node e = root.append_child("saveItem");
-    e.append_attribute("indexName") = item->indexName;
-    e.append_attribute("date") = DateText(*item).c_str();
+    eng::xml::Element e = root.Append("saveItem");
+    e.SetAttribute("indexName", std::to_string(item->indexName));
+    e.SetAttribute("date", DateText(*item));
   }
   return WriteDocument(SavePaths::IndexFile(), doc);
 }
@@ -272,9 +265,9 @@ std::vector<SaveItemPtr> Parser::FindSavedDesignFiles() {
 }
 
 std::string Parser::DesignText(const EmoticonItem& emoticon) {
-  pugi::xml_document doc;
-  GetEmoticonXElement(doc.append_child("egg"), emoticon);
-  return ToText(doc);
+  eng::xml::Document doc;
+  GetEmoticonXElement(doc.Append("egg"), emoticon);
+  return doc.ToText();
 }
 
 bool Parser::SaveXMLDesign() {
@@ -285,26 +278,25 @@ bool Parser::SaveXMLDesign() {
     eng::Log::Error("SaveXMLDesign: nema jajeta");
     return false;
   }
-  pugi::xml_document doc;
-  GetEmoticonXElement(doc.append_child("egg"), egg->Face());
+  eng::xml::Document doc;
+  GetEmoticonXElement(doc.Append("egg"), egg->Face());
   return WriteDocument(path, doc);
 }
 
 std::optional<EmoticonItem> Parser::ParseDesignEmoticon(const std::string& result) {
-  pugi::xml_document doc;
-  std::string error;
-  if (!eng::xml::Load(doc, result, error)) {
-    eng::Log::Error("ReadXMLDesign: the design file is not an XML document: " + error);
+  eng::xml::Document doc;
+  if (!doc.Parse(result)) {
+    eng::Log::Error("ReadXMLDesign: the design file is not an XML document: " + doc.Error());
     return std::nullopt;
   }
-  pugi::xml_node node = doc.document_element().child("Emoticon");
-  if (!node || !node.attribute("id")) {
+  const eng::xml::Element node = doc.Root().Child("Emoticon");
+  if (!node || !node.HasAttribute("id")) {
     eng::Log::Error("ReadXMLDesign: the design file has no Emoticon with an id");
     return std::nullopt;
   }
   EmoticonItem emoticon;
-  emoticon.IdEmoticon(node.attribute("id").value());
-  const std::string sheet = node.attribute("materialTextura").value();
+  emoticon.IdEmoticon(node.Attribute("id"));
+  const std::string sheet = node.Attribute("materialTextura");
   if (IsPlainName(sheet)) {
     emoticon.materialTextura = sheet;
   } else {

@@ -13,7 +13,7 @@ foreach(line IN LISTS lines)
 endforeach()
 
 # Headers of the libraries the engine layer carries; app code reaches them through platform/.
-set(third_party_re "^(SDL|GL/|GLES|EGL/|png\\.h|pngconf|unicode/|ft2build|freetype|FT_|fontconfig/|hb\\.h|harfbuzz|stb_|libpng)")
+set(third_party_re "^(SDL|GL/|GLES|EGL/|png\\.h|pngconf|pugixml|pugiconfig|unicode/|ft2build|freetype|FT_|fontconfig/|hb\\.h|harfbuzz|stb_|libpng)")
 
 set(problems "")
 set(count 0)

@@ -213,48 +213,47 @@ TEST(ColorElements, WrittenChannelsReadBackExactly) {
   const std::vector<eng::Color> colors = {
       {0.1f, 1.0f / 3.0f, 0.0f, 1.0f}, {127.5f / 255.0f, 1e-7f, 0.999999f, 0.5f}, {1.5f, -0.25f, 2.0f / 255.0f, 0.0f}};
   for (const eng::Color& c : colors) {
-    pugi::xml_document doc;
-    pugi::xml_node root = doc.append_child("Save");
+    eng::xml::Document doc;
+    eng::xml::Element root = doc.Append("Save");
     ColorID color("7", c);
-    pugi::xml_node e = Parser::GetColorXElement(root, color, "Main");
-    EXPECT_STREQ(e.name(), "COLORMain");
-    EXPECT_STREQ(e.attribute("id").value(), "7");
-    std::ostringstream text;
-    doc.save(text);
-    pugi::xml_document back;
-    ASSERT_TRUE(back.load_string(text.str().c_str()));
-    std::shared_ptr<ColorID> read = Parser::GetColorID(back.child("Save").child("COLORMain"));
+    eng::xml::Element e = Parser::GetColorXElement(root, color, "Main");
+    EXPECT_EQ(e.Name(), "COLORMain");
+    EXPECT_EQ(e.Attribute("id"), "7");
+    const std::string text = doc.ToText();
+    eng::xml::Document back;
+    ASSERT_TRUE(back.Parse(text));
+    std::shared_ptr<ColorID> read = Parser::GetColorID(back.Root().Child("COLORMain"));
     EXPECT_EQ(read->idColor, "7");
-    EXPECT_EQ(read->color, c) << text.str();
+    EXPECT_EQ(read->color, c) << text;
     EXPECT_FALSE(read->isGlitter);
   }
 }
 
 TEST(ColorElements, CatalogueColorListScalesChannelsAndSkipsOtherElements) {
-  pugi::xml_document doc;
-  ASSERT_TRUE(doc.load_string(R"(<c><COLOR id="a" type="glitter" red="51" green="255" blue="0" alpha="255"/><X/>
+  eng::xml::Document doc;
+  ASSERT_TRUE(doc.Parse(R"(<c><COLOR id="a" type="glitter" red="51" green="255" blue="0" alpha="255"/><X/>
                                  <COLOR id="b" type="x" red="510" green="0" blue="0" alpha="127.5"/></c>)"));
-  ColorList list = Parser::GetListColorIDs(doc.child("c"));
+  ColorList list = Parser::GetListColorIDs(doc.Root());
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0]->color, eng::Color(0.2f, 1, 0, 1));
   EXPECT_TRUE(list[0]->isGlitter);
   EXPECT_EQ(list[1]->idColor, "b");
   EXPECT_EQ(list[1]->color.r, 2.0f) << "not clamped";
   EXPECT_EQ(list[1]->color.a, 0.5f);
-  pugi::xml_document bad;
-  ASSERT_TRUE(bad.load_string(R"(<c><COLOR id="a" type="x" red="1" green="1" blue="1"/></c>)"));
-  EXPECT_THROW(Parser::GetListColorIDs(bad.child("c")), Parser::CatalogueError);
+  eng::xml::Document bad;
+  ASSERT_TRUE(bad.Parse(R"(<c><COLOR id="a" type="x" red="1" green="1" blue="1"/></c>)"));
+  EXPECT_THROW(Parser::GetListColorIDs(bad.Root()), Parser::CatalogueError);
 }
 
 TEST(ColorElements, FaceElementCarriesIdAndSheet) {
-  pugi::xml_document doc;
+  eng::xml::Document doc;
   EmoticonItem face;
   face.IdEmoticon("Emoticon_12");
   face.materialTextura = "Faces";
-  pugi::xml_node e = Parser::GetEmoticonXElement(doc, face);
-  EXPECT_STREQ(e.name(), "Emoticon");
-  EXPECT_STREQ(e.attribute("id").value(), "Emoticon_12");
-  EXPECT_STREQ(e.attribute("materialTextura").value(), "Faces");
+  eng::xml::Element e = Parser::GetEmoticonXElement(doc.Append("egg"), face);
+  EXPECT_EQ(e.Name(), "Emoticon");
+  EXPECT_EQ(e.Attribute("id"), "Emoticon_12");
+  EXPECT_EQ(e.Attribute("materialTextura"), "Faces");
 }
 
 }  // namespace
