@@ -1,7 +1,10 @@
-// The privacy-policy panel: a faded group with the title, the policy text, its link and the
-// contact address; shown and hidden by its loader.
+// The privacy-policy panel: a faded group with the title, the policy text (scrolling in its own
+// area), its link and the contact address below it; shown and hidden by its loader.
 #include "localisation/LanguageBinders.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "scenes/Look.h"
 #include "scenes/MenuScreens.h"
@@ -21,14 +24,29 @@ void BuildPrivacyPanel(MenuScene& s) {
   kit::ImageNode("Scrim", p, Box::Fill(), nullptr, look::kScrim)->GetComponent<eng::Image>()->raycastTarget = true;
   eng::GameObject* content = kit::Card("Content", p, Box::At(0.5f, 0.5f, 0, 0, 960, 1600));
   eng::Text* title = kit::Label("Title", content, Box::At(0.5f, 1, 0, -110, 800, 90), "Privacy Policy", {58, look::kInk});
-  eng::Text* body = kit::Label("Text", content, Box{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {-120, -520}}, "",
+  // The body scrolls (drag or wheel) in the area between the title and the links; its text is as
+  // tall as its lines, measured at the window's size.
+  eng::GameObject* view = kit::Node("Scroll", content, Box{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 100}, {-120, -600}});
+  kit::AddImage(view, nullptr, eng::Color(1, 1, 1, 0.01f));
+  view->AddComponent<eng::Mask>()->showMaskGraphic = false;
+  auto* scroll = view->AddComponent<eng::ScrollRect>();
+  kit::Gate(view);
+  eng::Text* body = kit::Label("Text", view, Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}}, "",
                                {34, look::kInk, eng::TextAnchor::UpperLeft});
-  eng::Button* link = kit::IconButton("Link", content, Box::At(0.5f, 0, 0, 300, 820, 90), "");
+  body->bestFit = false;
+  body->raycastTarget = false;
+  body->gameObject()->AddComponent<eng::ContentSizeFitter>()->verticalFit = eng::FitMode::PreferredSize;
+  scroll->content = kit::RectOf(body->gameObject());
+  scroll->viewport = kit::RectOf(view);
+  scroll->horizontal = false;
+  scroll->movementType = eng::MovementType::Clamped;
+  // The links below it: a long address shrinks, then wraps, inside its own box.
+  eng::Button* link = kit::IconButton("Link", content, Box::At(0.5f, 0, 0, 290, 840, 130), "");
   link->gameObject()->GetComponent<eng::Image>()->color = eng::Color(1, 1, 1, 0.01f);
-  eng::Text* linkText = kit::Label("Text", link->gameObject(), Box::Fill(), "", {34, look::kPink});
-  eng::Button* mail = kit::IconButton("Email", content, Box::At(0.5f, 0, 0, 200, 820, 90), "");
+  eng::Text* linkText = kit::Label("Text", link->gameObject(), Box::Fill(), "", {34, look::kPink, eng::TextAnchor::MiddleCenter, 24});
+  eng::Button* mail = kit::IconButton("Email", content, Box::At(0.5f, 0, 0, 160, 840, 90), "");
   mail->gameObject()->GetComponent<eng::Image>()->color = eng::Color(1, 1, 1, 0.01f);
-  eng::Text* mailText = kit::Label("Text", mail->gameObject(), Box::Fill(), "", {34, look::kPink});
+  eng::Text* mailText = kit::Label("Text", mail->gameObject(), Box::Fill(), "", {34, look::kPink, eng::TextAnchor::MiddleCenter, 24});
   eng::Button* close = kit::IconButton("ButtonClose", content, Box::At(1, 1, -90, -90, 140, 140), "Btn_Close");
   kit::OnClick(link, p, "GoToSitePrivacyPolicy");
   kit::OnClick(mail, p, "GoToEmail");

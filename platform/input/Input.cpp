@@ -10,6 +10,7 @@ constexpr int kButtons = 3;
 constexpr int kKeys = 16;
 struct State {
   Vector2 pointer{};
+  Vector2 scroll{};
   std::array<bool, kButtons> held{}, down{}, up{};
   std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
   std::vector<Touch> touches;
@@ -26,6 +27,7 @@ bool ValidButton(int b) { return b >= 0 && b < kButtons; }
 }  // namespace
 
 Vector3 Input::mousePosition() { return {S().pointer.x, S().pointer.y, 0}; }
+Vector2 Input::mouseScrollDelta() { return S().scroll; }
 bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().down[b]; }
 bool Input::GetMouseButton(int b) { return ValidButton(b) && S().held[b]; }
 bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().up[b]; }
@@ -46,6 +48,7 @@ void Input::BeginFrame() {
   s.up.fill(false);
   s.keyDown.fill(false);
   s.keyUp.fill(false);
+  s.scroll = {};
   std::vector<InputEvent> q;
   q.swap(s.queued);
   for (auto& e : q) Apply(e);
@@ -70,6 +73,10 @@ void Input::Apply(const InputEvent& e) {
     case InputEvent::Kind::KeyUp:
       s.keyUp[K(e.key)] = true;
       s.keyHeld[K(e.key)] = false;
+      break;
+    case InputEvent::Kind::Scroll:
+      s.pointer = e.position;
+      s.scroll = s.scroll + e.scroll;
       break;
   }
 }

@@ -22,15 +22,18 @@ struct Touch {
 };
 
 struct InputEvent {
-  enum class Kind { PointerMove, PointerDown, PointerUp, KeyDown, KeyUp } kind;
+  enum class Kind { PointerMove, PointerDown, PointerUp, KeyDown, KeyUp, Scroll } kind;
   Vector2 position{};  // pointer events
   int button = 0;
   KeyCode key = KeyCode::None;
+  Vector2 scroll{};  // Scroll: wheel steps; y > 0 turned away from the user, x > 0 to the right
 };
 
 class Input {
  public:
   static Vector3 mousePosition();
+  // The wheel steps of this frame (see InputEvent::scroll).
+  static Vector2 mouseScrollDelta();
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButton(int button);
   static bool GetMouseButtonUp(int button);

@@ -72,6 +72,9 @@ std::optional<std::vector<JourneyCommand>> ParseJourney(const std::string& text,
       c.kind = JourneyCommand::Kind::Drag;
       if (n != 5 || !point(1, c.from) || !point(3, c.to) || !Whole(w[5], c.count) || c.count < 1)
         return fail("drag needs X1 Y1 X2 Y2 and a number of steps, 1 or more");
+    } else if (op == "wheel") {
+      c.kind = JourneyCommand::Kind::Wheel;
+      if (n != 3 || !point(1, c.from) || !Number(w[3], c.to.y)) return fail("wheel needs X Y and a number of steps");
     } else if (op == "key") {
       c.kind = JourneyCommand::Kind::KeyBack;
       if (n != 1 || w[1] != "back") return fail("the only key is back");

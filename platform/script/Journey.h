@@ -7,6 +7,7 @@
 //                           of its N-th shown child (from 1; the template "ButtonEmpty" skipped)
 //   press X Y / move X Y / release X Y
 //   drag X1 Y1 X2 Y2 STEPS  the pointer in reference coordinates: 1080 x 1920, origin top left
+//   wheel X Y STEPS         the mouse wheel at that point: STEPS > 0 turned away from the user
 //   key back                the back key
 //   screenshot FILE         the window's picture as PNG (read at the end of the frame)
 //   dump PATH SLOT FILE     the texture in a material slot of the renderer at PATH, as PNG
@@ -22,7 +23,7 @@
 namespace eng {
 
 struct JourneyCommand {
-  enum class Kind { Wait, Frames, Tap, Press, Move, Release, Drag, KeyBack, Screenshot, Dump, Quit } kind;
+  enum class Kind { Wait, Frames, Tap, Press, Move, Release, Drag, Wheel, KeyBack, Screenshot, Dump, Quit } kind;
   int line = 0;          // 1-based line in the file
   std::string source;    // the line as written, without its comment
   float seconds = 0;

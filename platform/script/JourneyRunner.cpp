@@ -149,6 +149,15 @@ void JourneyRunner::OnInput() {
         ++step_;
         return;
       }
+      case Kind::Wheel: {
+        InputEvent e{};
+        e.kind = InputEvent::Kind::Scroll;
+        e.position = ReferenceToScreen(c.from);
+        e.scroll = {0, c.to.y};
+        Input::Queue(e);
+        Next();
+        return;
+      }
       case Kind::KeyBack: {
         InputEvent e{};
         e.kind = step_ == 0 ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;

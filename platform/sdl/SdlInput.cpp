@@ -113,6 +113,17 @@ bool SdlInput::HandleNow(const SDL_Event& e, const ViewGeometry& g) {
       Input::Apply(ev);
       return true;
     }
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      ev.kind = InputEvent::Kind::Scroll;
+      ev.position = FromWindow(static_cast<float>(mx), static_cast<float>(my), g);
+      ev.scroll = {flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)};
+      Input::Apply(ev);
+      return true;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

@@ -97,7 +97,8 @@ std::vector<Span> BreakSpans(const std::vector<G>& glyphs, float maxWidth, bool 
       if (e < glyphs.size() && IsCjk(glyphs[e].cp)) break;
     }
     float wordSpace = glyphs[e - 1].cp == U' ' ? glyphs[e - 1].xAdv : 0;
-    if (k > start && width - trailing + w - wordSpace > maxWidth) {
+    // The space ending the line so far would sit inside it: only this word's own one is left out.
+    if (k > start && width + w - wordSpace > maxWidth) {
       spans.push_back({start, k, width - trailing});
       start = k;
       width = trailing = 0;

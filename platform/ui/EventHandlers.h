@@ -20,6 +20,7 @@ struct PointerEventData {
   bool eligibleForClick = false;
   // A potential-drag handler may clear it to take drags at once (sliders do).
   bool useDragThreshold = true;
+  Vector2 scrollDelta{};  // a wheel event's steps (Input::mouseScrollDelta)
 };
 
 struct IPointerDownHandler { virtual ~IPointerDownHandler() = default; virtual void OnPointerDown(PointerEventData& e) = 0; };
@@ -30,6 +31,8 @@ struct IInitializePotentialDragHandler { virtual ~IInitializePotentialDragHandle
 struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData& e) = 0; };
 struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData& e) = 0; };
 struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData& e) = 0; };
+// The wheel turned with the pointer over the object (not while a press is held).
+struct IScrollHandler { virtual ~IScrollHandler() = default; virtual void OnScroll(PointerEventData& e) = 0; };
 
 namespace ui {
 

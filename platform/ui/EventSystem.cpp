@@ -91,6 +91,17 @@ void EventSystem::Update() {
   }
   if (pressed_) Move(s.pos);
   if (s.up && pressed_) Release(s.pos);
+  Vector2 wheel = Input::mouseScrollDelta();
+  if (!pressed_ && !(wheel == Vector2{})) Scroll(s.pos, wheel);
+}
+
+void EventSystem::Scroll(Vector2 pos, Vector2 steps) {
+  PointerEventData e;
+  e.position = pos;
+  e.scrollDelta = steps;
+  GameObject* hit = RaycastTop(pos);
+  e.pointerCurrentRaycast = hit;
+  if (hit) ui::ExecuteHierarchy<IScrollHandler>(hit, [&](IScrollHandler& h) { h.OnScroll(e); });
 }
 
 void EventSystem::Press(Vector2 pos) {

@@ -33,6 +33,7 @@ class EventSystem : public ComponentBase<EventSystem> {
 
  private:
   void Press(Vector2 pos);
+  void Scroll(Vector2 pos, Vector2 steps);
   void Move(Vector2 pos);
   void Release(Vector2 pos);
   // Lets go of a held press without a click (pointer up and end of drag still go out).

@@ -121,6 +121,21 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
   if (e.button == 0) velocity_ = {};
 }
 
+void ScrollRect::OnScroll(PointerEventData& e) {
+  if (!content || !isActiveAndEnabled() || dragging_) return;
+  Vector2 steps = e.scrollDelta;
+  // A plain wheel on a sideways list moves it sideways.
+  if (horizontal && !vertical && steps.x == 0) steps.x = -steps.y;
+  Vector2 ppu = PixelsPerUnit();
+  Vector2 moveScreen{horizontal ? -steps.x * scrollSensitivity * ppu.x : 0,
+                     vertical ? -steps.y * scrollSensitivity * ppu.y : 0};
+  Bounds b = GetBounds();
+  moveScreen = moveScreen + CalculateOffset(b, moveScreen);
+  velocity_ = {};
+  Vector2 a = content->anchoredPosition();
+  MoveContentTo({a.x + moveScreen.x / ppu.x, a.y + moveScreen.y / ppu.y});
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (e.button != 0 || !content || !isActiveAndEnabled()) return;
   pointerStart_ = e.position;

@@ -11,7 +11,7 @@ namespace eng {
 enum class MovementType { Unrestricted, Elastic, Clamped };
 
 class ScrollRect : public ComponentBase<ScrollRect>, public IInitializePotentialDragHandler,
-                   public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+                   public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IScrollHandler {
  public:
   Ref<RectTransform> content;
   Ref<RectTransform> viewport;  // none: the scroll view's own rectangle
@@ -21,6 +21,7 @@ class ScrollRect : public ComponentBase<ScrollRect>, public IInitializePotential
   float elasticity = 0.1f;       // seconds to pull back
   bool inertia = true;
   float decelerationRate = 0.135f;  // share of the speed left after one second
+  float scrollSensitivity = 90;     // content units one wheel step moves
   Ref<Scrollbar> horizontalScrollbar;
   Ref<Scrollbar> verticalScrollbar;
   // Raised with the normalized position whenever the content moved or the sizes changed.
@@ -41,6 +42,9 @@ class ScrollRect : public ComponentBase<ScrollRect>, public IInitializePotential
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
+  // A wheel step turned away from the user shows what lies above (or to the left), never past
+  // the ends whatever the movement type.
+  void OnScroll(PointerEventData& e) override;
   void LateUpdate() override;
   void OnEnable() override;
   void OnDisable() override;
