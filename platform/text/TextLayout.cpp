@@ -104,8 +104,9 @@ std::vector<Span> BreakSpans(const std::vector<G>& glyphs, float maxWidth, bool 
       width = trailing = 0;
     }
     if (k == start && breakWords && w - wordSpace > maxWidth) {
-      size_t m = k;
-      float cut = 0;
+      // Cut after the last '/' or '-' that fits (addresses), else where the line is full.
+      size_t m = k, soft = k;
+      float cut = 0, softCut = 0;
       while (m < e) {
         size_t m2 = m + 1;
         while (m2 < e && glyphs[m2].cluster == glyphs[m].cluster) ++m2;
@@ -114,6 +115,14 @@ std::vector<Span> BreakSpans(const std::vector<G>& glyphs, float maxWidth, bool 
         if (m > k && cut + cw > maxWidth) break;
         cut += cw;
         m = m2;
+        if (glyphs[m - 1].cp == U'/' || glyphs[m - 1].cp == U'-') {
+          soft = m;
+          softCut = cut;
+        }
+      }
+      if (m < e && soft > k) {
+        m = soft;
+        cut = softCut;
       }
       if (m < e) {
         spans.push_back({k, m, cut});

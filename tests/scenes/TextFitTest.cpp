@@ -102,6 +102,16 @@ TEST_F(TextFit, EveryTextOfBothScenesFitsItsBoxInEveryLanguage) {
         Frames(2);
         if (scene == 0) OpenGallery();
         CheckAll(where, faults);
+        if (scene == 0) {
+          // A long address and link (a policy moved deeper into a site) still fit the card.
+          eng::GameObject* panel = eng::GameObject::Find("Canvas")->FindChild("PrivacyPolicy/Content");
+          ASSERT_NE(panel, nullptr);
+          panel->FindChild("Link/Text")->GetComponent<eng::Text>()->text =
+              "https://eggstudio.example.org/privacy/policy/for-children-and-families/2026/full-text";
+          panel->FindChild("Email/Text")->GetComponent<eng::Text>()->text =
+              "privacy-questions-from-families@eggstudio.example.org";
+          CheckAll(where + " (long link)", faults);
+        }
         for (PopUpYesNo* p : eng::GameObject::FindObjectsOfType<PopUpYesNo>(true))
           for (const auto& [name, set] : p->dicPopUpSet) {
             p->SetPopUp(name);

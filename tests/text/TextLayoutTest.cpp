@@ -148,6 +148,13 @@ TEST_F(TextLayoutTest, BestFitShrinksThenWrapsUntilTheTextFitsItsBox) {
       EXPECT_LE(q.y1, r.yMax() + 1) << c.what;
     }
   }
+  // An address too long for its line breaks after a '/' where one fits.
+  style.pixelSize = 30;
+  style.minPixelSize = 30;
+  eng::TextBlock link = layout.Arrange("https://eggstudio.example.org/privacy/policy-for-families", style, {420, 200});
+  ASSERT_GT(link.lines.size(), 1u);
+  EXPECT_EQ(link.lines[0].back(), U'/');
+  EXPECT_LE(link.width, 420);
   // Off, the same long word keeps its size and runs out of its box.
   style.bestFit = false;
   style.pixelSize = 46;

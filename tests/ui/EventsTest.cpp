@@ -10,6 +10,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TextMetrics.h"
 #include "tests/ui/UiFixture.h"
 
 using namespace eng;
@@ -372,6 +373,51 @@ TEST_F(Events, VerticalScrollPositionAndDrag) {
   Frames(30);
   EXPECT_NEAR(content->anchoredPosition().y, 250, 0.5f);
   EXPECT_NEAR(content->anchoredPosition().x, 0, 1e-4f);  // horizontal is off
+}
+
+}  // namespace
+
+namespace {
+
+// The wheel over a vertical list whose content is a text sized to its wrapped lines: each step
+// moves the content by the sensitivity, never past either end, and only the list under the
+// pointer moves.
+TEST_F(Events, WheelScrollsTheTextUnderThePointerBetweenItsEnds) {
+  GameObject* view = MakeImage("View", canvas, {0, 200}, {600, 400})->gameObject();
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->horizontal = false;
+  scroll->movementType = MovementType::Elastic;
+  scroll->scrollSensitivity = 50;
+  GameObject* other = MakeImage("Other", canvas, {0, -500}, {600, 300})->gameObject();
+  auto* textGo = MakeRect("Body", view, {0, 0}, {0, 0});
+  auto* content = textGo->GetComponent<RectTransform>();
+  content->SetAnchors({0, 1}, {1, 1});
+  content->pivot = {0.5f, 1};
+  content->SetAnchoredPosition({0, 0});
+  auto* body = textGo->AddComponent<Text>();
+  body->fontSize = 40;
+  for (int i = 0; i < 40; ++i) body->text += "a line of the policy that wraps ";
+  textGo->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+  scroll->content = content;
+  Frames(2);
+  const float height = content->rect().height;
+  EXPECT_GT(height, 1000);  // many wrapped lines, measured with the real fonts
+  EXPECT_NEAR(height, ui::PreferredTextSize(*body).y, 0.01f);
+
+  auto wheel = [&](Vector2 at, float steps) {
+    InputEvent e{InputEvent::Kind::Scroll, at, 0, KeyCode::None};
+    e.scroll = {0, steps};
+    Input::Queue(e);
+    Frames(1);
+  };
+  wheel(Centre(view), -2);  // towards the user: read further down
+  EXPECT_NEAR(content->anchoredPosition().y, 100, 0.01f);
+  wheel(Centre(view), 5);  // back up, and no further than the top
+  EXPECT_NEAR(content->anchoredPosition().y, 0, 0.01f);
+  wheel(Centre(view), -1000);  // down to the end: the last line at the view's bottom
+  EXPECT_NEAR(content->anchoredPosition().y, height - 400, 0.5f);
+  wheel(Centre(other), 3);  // elsewhere: nothing moves
+  EXPECT_NEAR(content->anchoredPosition().y, height - 400, 0.5f);
 }
 
 }  // namespace
