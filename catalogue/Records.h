@@ -32,6 +32,9 @@ class PaternItem {
   // characters or shorter or its tail is not a decimal integer (the id is stored all the same).
   void IdPatern(const std::string& id);
   void SetItemNoColor(const PaternItem& obj);
+  // A record never given an id: the pattern list's first entry, "no pattern" (free painting over
+  // the whole egg). The catalogue reader gives every record it keeps an id.
+  bool IsNoPattern() const { return idPatern == "0"; }
 
  private:
   std::string idPatern = "0";  // the constructor sets the field itself: offsets stay 0

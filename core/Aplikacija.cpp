@@ -18,6 +18,7 @@ constexpr const char* kMainMenu = "MainMenu";
 Aplikacija::Aplikacija() {
   Expose("OpenScena", &Aplikacija::OpenScena);
   Expose("EnableBtnUndo", &Aplikacija::EnableBtnUndo);
+  Expose("EnableBtnRedo", &Aplikacija::EnableBtnRedo);
   Expose("RateApp", &Aplikacija::RateApp);
   Expose("Unload", &Aplikacija::Unload);
   Expose("ChangeSizePattern", &Aplikacija::ChangeSizePattern);
@@ -47,8 +48,11 @@ void Aplikacija::Awake() {
     return app && app->slideNumEmoticon ? app->slideNumEmoticon->GetSliderValue() : 8;
   };
   DesignCanvas::Install(&EggDesignCanvas::Get());
-  PaintHost::undoButton = [](bool shown) {
-    if (Aplikacija* app = Instance()) app->EnableBtnUndo(shown);
+  PaintHost::showHistory = [](bool canUndo, bool canRedo) {
+    if (Aplikacija* app = Instance()) {
+      app->EnableBtnUndo(canUndo);
+      app->EnableBtnRedo(canRedo);
+    }
   };
 
   if (eng::GameObject* canvas = eng::GameObject::Find("Canvas"))
@@ -62,6 +66,11 @@ void Aplikacija::OnLevelWasLoaded(int /*buildIndex*/) {
 }
 
 void Aplikacija::OpenScena(int ind) { eng::SceneManager::LoadScene(ind); }
+
+void Aplikacija::EnableBtnRedo(bool enabled) {
+  if (btnRedoPattern) btnRedoPattern->SetActive(enabled);
+  if (btnRedoSticker) btnRedoSticker->SetActive(enabled);
+}
 
 void Aplikacija::EnableBtnUndo(bool enabled) {
   if (btnUndoPattern) btnUndoPattern->SetActive(enabled);
@@ -83,4 +92,6 @@ void Aplikacija::RemapReferences(const eng::CloneMap& map) {
   kuvanjeDecor = map.Map(kuvanjeDecor);
   btnUndoPattern = map.Map(btnUndoPattern);
   btnUndoSticker = map.Map(btnUndoSticker);
+  btnRedoPattern = map.Map(btnRedoPattern);
+  btnRedoSticker = map.Map(btnRedoSticker);
 }

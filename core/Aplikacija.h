@@ -48,6 +48,7 @@ class Aplikacija : public eng::ComponentBase<Aplikacija> {
   eng::Ref<eng::Image> colorSelectImage;
   eng::Ref<eng::Image> colorAllStencilImage;
   eng::Ref<eng::GameObject> btnUndoPattern, btnUndoSticker;
+  eng::Ref<eng::GameObject> btnRedoPattern, btnRedoSticker;
   eng::Ref<SliderNumber> slideNumEmoticon;
   eng::Ref<eng::Slider> slidePatternV, slidePatternH, slideStickerV, slideStickerH;
   eng::Ref<eng::Animator> animSharePicture;
@@ -63,6 +64,7 @@ class Aplikacija : public eng::ComponentBase<Aplikacija> {
   // ---- scene flow and global commands ----
   void OpenScena(int ind);
   void EnableBtnUndo(bool enabled);
+  void EnableBtnRedo(bool enabled);
   void RateApp();
   void Unload();
 

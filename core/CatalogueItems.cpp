@@ -107,6 +107,11 @@ void ScrolItemColorAll::ShowData() {
 
 // ---- pattern ----
 
+namespace {
+// What the "no pattern" entry and the pattern preview show for free painting.
+eng::SpritePtr FreePaintSprite() { return V::Sprite("Btn_FreePaint", "Interface"); }
+}  // namespace
+
 void ScrolItemPatern::ShowData() {
   eng::GameObject& go = *gameObject();
   V::SetOwnImage(go, true);
@@ -114,6 +119,11 @@ void ScrolItemPatern::ShowData() {
   V::SetChildActive(go, "Glitter", false);
   V::SetChildActive(go, "ThumbPattern", false);
   V::SetChildActive(go, "ThumbPattern126", true);
+  if (data->IsNoPattern()) {
+    if (eng::Image* full = V::ChildImage(go, "ThumbPattern")) full->sprite = nullptr;
+    if (eng::Image* thumb = V::ChildImage(go, "ThumbPattern126")) thumb->sprite = FreePaintSprite();
+    return;
+  }
   // The hidden full sprite is what a tap hands to the painting engine.
   if (eng::Image* full = V::ChildImage(go, "ThumbPattern")) full->sprite = V::Sprite(data->IdPatern(), data->materialTextura);
   if (eng::Image* thumb = V::ChildImage(go, "ThumbPattern126"))
@@ -123,6 +133,15 @@ void ScrolItemPatern::ShowData() {
 
 void ScrolItemPatern::OnClick() {
   eng::GameObject& go = *gameObject();
+  if (data && data->IsNoPattern()) {
+    // The preview's pattern picture keeps the last pattern: the mirrors and the way back from the
+    // sticker screen hand it on, and free painting ignores it.
+    Aplikacija* app = Aplikacija::Instance();
+    if (!app) return;
+    if (app->farbanje) app->farbanje->SetFreePaint();
+    if (app->patternImageThumb) app->patternImageThumb->sprite = FreePaintSprite();
+    return;
+  }
   eng::Image* full = V::ChildImage(go, "ThumbPattern");
   eng::Image* thumb = V::ChildImage(go, "ThumbPattern126");
   eng::SpritePtr sprite = full ? full->sprite : nullptr;
@@ -133,7 +152,10 @@ void ScrolItemPatern::OnClick() {
   if (app->patternImageThumb) app->patternImageThumb->sprite = thumb ? thumb->sprite : nullptr;
 }
 
-void ScrolItemPatern::RefreshOrientationThumb() { V::MirrorWithStencil(*gameObject(), "ThumbPattern126"); }
+void ScrolItemPatern::RefreshOrientationThumb() {
+  if (data && data->IsNoPattern()) return;  // the free-painting icon does not mirror
+  V::MirrorWithStencil(*gameObject(), "ThumbPattern126");
+}
 
 // ---- sticker ----
 

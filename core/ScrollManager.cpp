@@ -49,7 +49,10 @@ void ScrollManager::OpenScroll(const std::string& name) {
   } else if (scroll) {
     // A category the catalogue lacks shows an empty list.
     RegisterCatalogueItemKinds();
-    scroll->AddList(kind, AsRecords(Parser::GetCategoryShop(name)));
+    std::vector<std::any> records = AsRecords(Parser::GetCategoryShop(name));
+    // The patterns open with "no pattern": the brush then paints wherever the finger goes.
+    if (name == "Pattern") records.insert(records.begin(), std::make_shared<PaternItem>());
+    scroll->AddList(kind, records);
   }
   if (eng::ScrollRect* view = scroll ? scroll->scrollView() : nullptr)
     if (eng::Scrollbar* bar = view->horizontalScrollbar.get()) bar->SetValue(0.0f);

@@ -10,6 +10,7 @@ Farbanje::Farbanje() {
   Expose("FarbamoCeoStencilSticker", &Farbanje::FarbamoCeoStencilSticker);
   Expose("SelectHorizontalSegment", &Farbanje::SelectHorizontalSegment);
   Expose("Undo", &Farbanje::Undo);
+  Expose("Redo", &Farbanje::Redo);
   Expose("RefrefsBrushColor", &Farbanje::RefrefsBrushColor);
   Expose("PositionStencilChange", &Farbanje::PositionStencilChange);
   Expose("ResetTeksturaCetkice", &Farbanje::ResetTeksturaCetkice);
@@ -39,8 +40,6 @@ void Farbanje::Start() {
   arrayFarbe = PixelArray();
   arrayCetkice = PixelArray();
   arrayFarbeMaskaSljokice = PixelArray();
-  arrayFarbe_UNDO = PixelArray();
-  arrayFarbeMaskaSljokice_UNDO = PixelArray();
   UcitajTexturu();
   poludimenzija = 20;
   if (testSprite) SetTeksturaCetkicu(poludimenzija, testSprite);
@@ -49,10 +48,10 @@ void Farbanje::Start() {
 
 void Farbanje::UcitajTexturu() {
   arrayFarbe.SetArray(teksturaFarbeStart->width(), std::make_shared<PixelVector>(teksturaFarbeStart->GetPixels32()));
-  UpdateBaseTexture(false);
   arrayFarbeMaskaSljokice.SetArray(teksturaSljokiceStart->width(),
                                    std::make_shared<PixelVector>(teksturaSljokiceStart->GetPixels32()));
-  UpdateSljokiceTexture(false);
+  // The start textures are where the history begins, not a step in it.
+  UploadBoth();
   dimenzijeFarbe = MyPoint(teksturaFarbe->width(), teksturaFarbe->height());
 }
 

@@ -1,5 +1,5 @@
 // The painting engine: owns the egg's colour texture and glitter mask, their working buffers and
-// one undo snapshot of each, the brush, and the stamp blend every kind of stamping goes through.
+// their undo history, the brush, and the stamp blend every kind of stamping goes through.
 // Start-up, brushes, the blend, fills, uploads and undo are in Farbanje*.cpp of this folder; the
 // per-frame touch handling and the pattern/sticker choice in FarbanjeTouch.cpp / StencilBuild.cpp.
 #pragma once
@@ -14,6 +14,7 @@
 #include "paint/MyPoint.h"
 #include "paint/PixelArray.h"
 #include "paint/StampBlend.h"
+#include "paint/UndoHistory.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Texture2D.h"
@@ -51,14 +52,14 @@ class Farbanje : public eng::ComponentBase<Farbanje> {
   PixelArray arrayFarbeMaskaSljokice;
   PixelArray arrayFarbe;
   PixelArray arrayCetkice;
-  PixelArray arrayFarbeMaskaSljokice_UNDO;
-  PixelArray arrayFarbe_UNDO;
   MyPoint texPozicija;                     // latest hit on the egg
   MyPoint texPozicijaOld;                  // last stamp of the stroke; (0, 0): no stroke under way
   eng::Vector3 prethodnaPozicija;          // pointer at the last handled sample, screen pixels
   bool strokeNeedsSnapshot = false;        // the press's stroke has not painted (nor snapshotted) yet
   eng::Ref<StencilController> stencil;     // set by the stencil when it is created
   std::optional<DirtyPixelSet> dicPixelDirty;  // made at start-up
+  // "No pattern" chosen: the pattern stencil is open over the whole egg until a pattern is chosen.
+  bool isFreePaint = false;
 
   // Process-wide settings; they keep their values across scene changes.
   static inline bool lastIsGlitter = false;
@@ -102,6 +103,8 @@ class Farbanje : public eng::ComponentBase<Farbanje> {
   void UpdateBaseTexture(bool isMoveFinished);
   void UpdateSljokiceTexture(bool isMoveFinished);
   void Undo();
+  void Redo();
+  const UndoHistory& history() const { return history_; }
 
   // ---- touch painting (FarbanjeTouch.cpp) ----
   void EnablePaint(bool flag);
@@ -110,6 +113,7 @@ class Farbanje : public eng::ComponentBase<Farbanje> {
 
   // ---- pattern and sticker choice (StencilBuild.cpp) ----
   void SetPatternSprite(const eng::SpritePtr& sPatern);
+  void SetFreePaint();
   void SetPatternImage(eng::Image* img);
   void SetStickerSprite(const eng::SpritePtr& sSticker);
   void SetStickerImage(eng::Image* img);
@@ -131,10 +135,16 @@ class Farbanje : public eng::ComponentBase<Farbanje> {
   bool PronadjiTackuSudara(eng::Vector3 rayVector);
   void UploadStrokeSample();
   StampContext Context(StencilLookup& lookup) const;
+  static std::pair<int64_t, int64_t> UploadSpan(const PixelArray& buffer, const eng::Texture2D& texture,
+                                                const UploadState& state);
   void Upload(PixelArray& buffer, eng::Texture2D& texture, UploadState& state);
+  void RecordAndUpload(UndoHistory::Layer layer, bool isMoveFinished);
+  void UploadBoth();
+  void ShowHistoryButtons() const;
   eng::Color32 GlitterColor() const;
   Egg* FindEgg();
 
   UploadState uploadFarbe_, uploadSljokice_;
+  UndoHistory history_;
   eng::Ref<Egg> egg_;
 };

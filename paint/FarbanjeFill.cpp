@@ -1,5 +1,6 @@
 // Farbanje's larger edits (whole-egg dye, stencil band, sticker laying, numbered segments), the
-// upload of the working buffers into the live textures with the undo snapshot, and the undo.
+// upload of the working buffers into the live textures, which records the undo steps, and undo
+// and redo. Each edit here is one step: it seals the step when done.
 #include <charconv>
 #include <cstring>
 #include <random>
@@ -17,6 +18,7 @@ void Farbanje::FarbamoCeloJaje() {
   UpdateBaseTexture(true);
   arrayFarbeMaskaSljokice.SetAllColors(GlitterColor());
   UpdateSljokiceTexture(true);
+  history_.Seal();
 }
 
 void Farbanje::FarbamoCeoStencil() {
@@ -29,6 +31,7 @@ void Farbanje::FarbamoCeoStencil() {
   arrayFarbeMaskaSljokice.SetAllColorsSegmentHorizontalOffse(stencil->GetHorizontalOffset(), 8 * scaleTex,
                                                              GlitterColor());
   UpdateSljokiceTexture(true);
+  history_.Seal();
 }
 
 void Farbanje::FarbamoCeoStencilSticker() {
@@ -54,6 +57,7 @@ void Farbanje::FarbamoCeoStencilSticker() {
   NamestiListuBojaZaTexturu(r);
   UpdateBaseTexture(true);
   UpdateSljokiceTexture(true);
+  history_.Seal();
 }
 
 void Farbanje::SelectHorizontalSegment(eng::GameObject* btn) {
@@ -75,10 +79,21 @@ void Farbanje::SelectHorizontalSegment(eng::GameObject* btn) {
   else
     arrayFarbe.SetAllColorsSegmentVertical(index, 8, colour);
   UpdateBaseTexture(true);
+  history_.Seal();
 }
 
 void Farbanje::FarbamoHorizontalSegment(int index, PixelArray& tempArrayFarbe, eng::Color col) {
   tempArrayFarbe.SetAllColorsSegmentHorizontal(index, 8 * scaleTex, Color32(col));
+}
+
+// The span of buffer an upload into texture copies: only what changed while the texture still
+// holds this array's pixels from the last upload, else all of it. Empty when the sizes differ.
+std::pair<int64_t, int64_t> Farbanje::UploadSpan(const PixelArray& buffer, const eng::Texture2D& texture,
+                                                 const UploadState& state) {
+  const PixelVector* array = buffer.GetArray().get();
+  if (!array || buffer.size() != static_cast<size_t>(texture.width()) * texture.height()) return {0, 0};
+  if (state.array == array && state.textureVersion == texture.version()) return {buffer.changedBegin(), buffer.changedEnd()};
+  return {0, static_cast<int64_t>(buffer.size())};
 }
 
 void Farbanje::Upload(PixelArray& buffer, eng::Texture2D& texture, UploadState& state) {
@@ -90,12 +105,7 @@ void Farbanje::Upload(PixelArray& buffer, eng::Texture2D& texture, UploadState& 
     state = {};
     return;
   }
-  int64_t begin = 0, end = static_cast<int64_t>(count);
-  // The texture still holds this array's pixels from the last upload: only the changed span moves.
-  if (state.array == array && state.textureVersion == texture.version()) {
-    begin = buffer.changedBegin();
-    end = buffer.changedEnd();
-  }
+  const auto [begin, end] = UploadSpan(buffer, texture, state);
   if (begin < end) {
     std::memcpy(texture.data() + begin, array->data() + begin, static_cast<size_t>(end - begin) * sizeof(Color32));
     texture.MarkRowsChanged(static_cast<int>(begin / w), static_cast<int>((end - 1) / w));
@@ -105,43 +115,56 @@ void Farbanje::Upload(PixelArray& buffer, eng::Texture2D& texture, UploadState& 
   state = {array, texture.version()};
 }
 
+void Farbanje::RecordAndUpload(UndoHistory::Layer layer, bool isMoveFinished) {
+  PixelArray& buffer = layer == UndoHistory::kColour ? arrayFarbe : arrayFarbeMaskaSljokice;
+  eng::Texture2D& texture = layer == UndoHistory::kColour ? *teksturaFarbe : *teksturaSljokice;
+  UploadState& state = layer == UndoHistory::kColour ? uploadFarbe_ : uploadSljokice_;
+  // The texture still shows the state before the edit being uploaded: the rows about to change
+  // are what the step keeps.
+  const auto [begin, end] = UploadSpan(buffer, texture, state);
+  if (begin < end || isMoveFinished) history_.Record(layer, texture, begin, end, isMoveFinished);
+  Upload(buffer, texture, state);
+  ShowHistoryButtons();
+}
+
 void Farbanje::UpdateBaseTexture(bool isMoveFinished) {
   if (!teksturaFarbe) return;
-  if (isMoveFinished) {
-    // The texture still shows the state before the edit being uploaded: that is the undo step.
-    arrayFarbe_UNDO.SetArray(teksturaFarbe->width(), std::make_shared<PixelVector>(teksturaFarbe->GetPixels32()));
-    PaintHost::ShowUndoButton(true);
-  }
-  Upload(arrayFarbe, *teksturaFarbe, uploadFarbe_);
+  RecordAndUpload(UndoHistory::kColour, isMoveFinished);
   if (Egg* egg = FindEgg()) egg->SetTexMain(teksturaFarbe);
 }
 
 void Farbanje::UpdateSljokiceTexture(bool isMoveFinished) {
   if (!teksturaSljokice) return;
-  if (isMoveFinished) {
-    arrayFarbeMaskaSljokice_UNDO.SetArray(teksturaSljokice->width(),
-                                          std::make_shared<PixelVector>(teksturaSljokice->GetPixels32()));
-    PaintHost::ShowUndoButton(true);
-  }
-  Upload(arrayFarbeMaskaSljokice, *teksturaSljokice, uploadSljokice_);
+  RecordAndUpload(UndoHistory::kGlitter, isMoveFinished);
   if (Egg* egg = FindEgg()) egg->SetTexMaskaSljokice(teksturaSljokice);
 }
 
-void Farbanje::Undo() {
-  // The working buffers take copies of the snapshots, so painting after an undo can never
-  // reach back into the snapshot and a second undo restores the same state again.
-  if (arrayFarbe_UNDO.GetArray() && teksturaFarbe) {
-    arrayFarbe.SetArray(teksturaFarbe->width(), std::make_shared<PixelVector>(*arrayFarbe_UNDO.GetArray()));
+void Farbanje::ShowHistoryButtons() const {
+  PaintHost::ShowHistory(history_.CanUndo(), history_.CanRedo());
+}
+
+void Farbanje::UploadBoth() {
+  if (teksturaFarbe) {
     Upload(arrayFarbe, *teksturaFarbe, uploadFarbe_);
     if (Egg* egg = FindEgg()) egg->SetTexMain(teksturaFarbe);
   }
-  if (arrayFarbeMaskaSljokice_UNDO.GetArray() && teksturaSljokice) {
-    arrayFarbeMaskaSljokice.SetArray(teksturaSljokice->width(),
-                                     std::make_shared<PixelVector>(*arrayFarbeMaskaSljokice_UNDO.GetArray()));
+  if (teksturaSljokice) {
     Upload(arrayFarbeMaskaSljokice, *teksturaSljokice, uploadSljokice_);
     if (Egg* egg = FindEgg()) egg->SetTexMaskaSljokice(teksturaSljokice);
   }
-  PaintHost::ShowUndoButton(false);
+}
+
+void Farbanje::Undo() {
+  if (history_.Undo({&arrayFarbe, &arrayFarbeMaskaSljokice})) UploadBoth();
+  // The stroke's dirty pixels no longer hold its paint.
+  PositionStencilChange();
+  ShowHistoryButtons();
+}
+
+void Farbanje::Redo() {
+  if (history_.Redo({&arrayFarbe, &arrayFarbeMaskaSljokice})) UploadBoth();
+  PositionStencilChange();
+  ShowHistoryButtons();
 }
 
 // The decorating scene's one egg, looked up again when it has gone.

@@ -49,8 +49,9 @@ void Farbanje::LateUpdate() {
   if (::Input::GetMouseButtonDown(0)) {
     prethodnaPozicija = pointer;
     // Every press begins a stroke of its own, wherever it lands: its first stamp, on the press
-    // or later in the drag, takes the snapshot that one undo goes back to.
+    // or later in the drag, begins the undo step the rest of the stroke adds to.
     strokeNeedsSnapshot = true;
+    history_.Cut();
     // One hit test serves the press: both uses ask about the same point in the same frame.
     const bool onEgg = PronadjiTackuSudara(pointer);
     if (!onEgg) {
@@ -70,6 +71,7 @@ void Farbanje::LateUpdate() {
                               parametarskaCetkica, &arrayFarbeMaskaSljokice, kCopiesAroundEgg);
     UpdateSljokiceTexture(true);
     UpdateBaseTexture(true);
+    history_.Seal();
     strokeNeedsSnapshot = false;
     return;
   }
@@ -113,4 +115,5 @@ void Farbanje::UploadStrokeSample() {
   strokeNeedsSnapshot = false;
   UpdateBaseTexture(first);
   UpdateSljokiceTexture(first);
+  if (first) history_.Seal();
 }

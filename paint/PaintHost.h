@@ -1,7 +1,7 @@
 // What the painting engine asks of the app above it: the sticker-count slider, the sprite lookup
-// and the undo buttons, plus the flag that holds painting back while a press is on an interface
+// and the undo and redo buttons, plus the flag that holds painting back while a press is on an interface
 // control. The controller installs the hooks when it wakes; until then the defaults answer as the
-// app does with nothing wired (8 copies; no sprite, with the error logged; no undo button).
+// app does with nothing wired (8 copies; no sprite, with the error logged; no undo or redo button).
 #pragma once
 #include <functional>
 #include <string>
@@ -13,15 +13,17 @@ struct PaintHost {
   static inline std::function<int()> stickerCount;
   // The sprite named name in the sheet at pathTexture.
   static inline std::function<eng::SpritePtr(const std::string&, const std::string&)> spriteByName;
-  // Shows (true) or hides the undo buttons: shown once there is a step to undo.
-  static inline std::function<void(bool)> undoButton;
   // A press is held on an interface control (a slider beside the egg, say): the egg ignores the
   // pointer meanwhile. Set by the controls; read at every touch (GlobalVariables::clickedOnGUI).
   static inline bool clickedOnGUI = false;
 
+  // Shows the undo buttons while a step can be undone and the redo buttons while one can be redone
+  // (Aplikacija::EnableBtnUndo / EnableBtnRedo).
+  static inline std::function<void(bool canUndo, bool canRedo)> showHistory;
+
   static int StickerCount() { return stickerCount ? stickerCount() : 8; }
-  static eng::SpritePtr GetSpriteByName(const std::string& name, const std::string& pathTexture);
-  static void ShowUndoButton(bool shown) {
-    if (undoButton) undoButton(shown);
+  static void ShowHistory(bool canUndo, bool canRedo) {
+    if (showHistory) showHistory(canUndo, canRedo);
   }
+  static eng::SpritePtr GetSpriteByName(const std::string& name, const std::string& pathTexture);
 };

@@ -4,6 +4,7 @@
 #include "paint/Farbanje.h"
 #include "paint/PaintHost.h"
 #include "paint/StencilController.h"
+#include "paint/StencilGuide.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Slider.h"
 
@@ -56,23 +57,40 @@ void StencilController::SetBrush() {
   }
 }
 
-// Shows the built picture on the stencil surface.
-static void ShowPicture(StencilController& s) {
+// Shows the built picture's guide on the stencil surface: an outline for a pattern, a faint
+// preview for stickers.
+static void ShowPicture(StencilController& s, bool sticker) {
   if (!s.tex || !s.arrayFarbe.GetArray()) return;
-  s.tex->SetPixels32(*s.arrayFarbe.GetArray());
+  PixelVector shown;
+  if (sticker)
+    stencil_guide::StickerPreview(s.arrayFarbe, shown);
+  else
+    stencil_guide::PatternOutline(s.arrayFarbe, shown);
+  s.tex->SetPixels32(shown);
   s.tex->Apply();
   if (s.eggMaterial) s.eggMaterial->SetTexture("_MainTex", s.tex);
 }
 
 void StencilController::SetTexturePattern() {
   if (!farbanje || !emptyTex) return;
+  if (farbanje->isFreePaint) {
+    SetTextureOpen();
+    return;
+  }
   arrayFarbe.SetArray(emptyTex->width(), std::make_shared<PixelVector>(emptyTex->GetPixels32()));
   // Band 0 becomes the closed working area; the holes are cut into it where the pattern is opaque.
   farbanje->FarbamoHorizontalSegment(0, arrayFarbe, kOpenBand);
   const MyPoint centre[1] = {MyPoint(kPictureHalf, kPictureHalf / Farbanje::scaleTex)};
   farbanje->NamestiListuBojaZaTexturu(centre, 1, FarbanjeMode::PatternOnStencil, arrayFarbe, sizeBrush, bojaCetkice,
                                       arrayCetkice, false, nullptr, kPatternCopies);
-  ShowPicture(*this);
+  ShowPicture(*this, false);
+}
+
+void StencilController::SetTextureOpen() {
+  if (!emptyTex) return;
+  const size_t count = static_cast<size_t>(emptyTex->width()) * emptyTex->height();
+  arrayFarbe.SetArray(emptyTex->width(), std::make_shared<PixelVector>(count, eng::Color32{0, 0, 0, 0}));
+  ShowPicture(*this, false);
 }
 
 void StencilController::SetTextureSticker() {
@@ -82,11 +100,17 @@ void StencilController::SetTextureSticker() {
   const MyPoint centre[1] = {MyPoint(q, q)};
   farbanje->NamestiListuBojaZaTexturu(centre, 1, FarbanjeMode::StickerOnStencil, arrayFarbe, sizeBrush, bojaCetkice,
                                       arrayCetkice, false, nullptr, PaintHost::StickerCount());
-  ShowPicture(*this);
+  ShowPicture(*this, true);
 }
 
 void Farbanje::SetPatternSprite(const eng::SpritePtr& sPatern) {
   testSprite = sPatern;
+  isFreePaint = false;
+  RefreshPattern();
+}
+
+void Farbanje::SetFreePaint() {
+  isFreePaint = true;
   RefreshPattern();
 }
 
@@ -116,6 +140,12 @@ void Farbanje::SetStickerSprite(const eng::SpritePtr& sSticker) {
 }
 
 void Farbanje::RefreshPattern() {
+  if (isFreePaint) {
+    // No pattern to take a brush from: the stencil opens the whole egg.
+    if (stencil) stencil->SetTextureOpen();
+    PositionStencilChange();
+    return;
+  }
   ResetTeksturaCetkice();
   if (stencil) {
     stencil->SetBrush();

@@ -49,6 +49,8 @@ class StencilController : public eng::ComponentBase<StencilController> {
   void SetBrush();
   void SetTexturePattern();
   void SetTextureSticker();
+  // Free painting: the picture open everywhere, so the brush reaches the whole egg.
+  void SetTextureOpen();
 
  private:
   eng::Vector2 LiveOffset() const;

@@ -90,8 +90,9 @@ void BuildDecorWorld(DecorScene& s) {
   eng::GameObject* stencilSurface = s.stencil->FindChild("Egg");
   auto& stencilMaterial = *stencilSurface->GetComponent<eng::MeshRenderer>()->sharedMaterial;
   stencilMaterial.SetTextureOffset("_MainTex", {kAroundStart, kUpDownStart});
-  // A faint guide: the open band and the pattern's holes show without hiding the egg.
-  stencilMaterial.SetColor(eng::Color(1, 1, 1, 0.4f));
+  // The stencil draws its own guide (an outline round the pattern's holes, faint stickers), so
+  // the material passes its pixels on unchanged.
+  stencilMaterial.SetColor(eng::Color(1, 1, 1, 1));
   stencilSurface->SetActive(false);
 
   s.bowl = BuildBowl();

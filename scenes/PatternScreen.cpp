@@ -1,5 +1,5 @@
 // The pattern screen "PatternMenu": brush colours, patterns with their preview, the stencil fill
-// with its colour, scale and mirrors, the numbered bands, undo, and the stencil's position
+// with its colour, scale and mirrors, the numbered bands, undo and redo, and the stencil's position
 // sliders (around the egg along the bottom, up and down beside the egg).
 #include <string>
 
@@ -28,16 +28,21 @@ void BuildPatternScreen(DecorScene& s) {
   s.app->patternImageThumb = kit::ImageNode("PatternImageThumb", preview, Box::Fill(14), kit::SheetSprite("Texture/Patterns", "ThumbPattern_0"))->GetComponent<eng::Image>();
   kit::ListParts patterns = decor::CatalogueList("ScrolHolderPattern", tools, Box{{0, 1}, {1, 1}, {0, 1}, {190, -230}, {-210, 190}}, 160);
 
-  // The tool row: fill the band with the stencil colour, scale, mirrors, undo.
+  // The tool row: fill the band with the stencil colour, scale, mirrors, undo, redo.
   eng::GameObject* row = kit::Node("ToolRow", tools, Box::Strip(230, 170));
-  s.app->colorAllStencilImage = decor::Swatch("ColorAllStencil", row, Box::At(0, 0.5f, 100, 0, 130, 130));
-  eng::Button* fill = kit::IconButton("StencilFill", row, Box::At(0, 0.5f, 250, 0, look::kRoundSmall, look::kRoundSmall), "Btn_StencilFill");
+  s.app->colorAllStencilImage = decor::Swatch("ColorAllStencil", row, Box::At(0, 0.5f, 85, 0, 120, 120));
+  eng::Button* fill = kit::IconButton("StencilFill", row, Box::At(0, 0.5f, 220, 0, look::kRoundSmall, look::kRoundSmall), "Btn_StencilFill");
   kit::OnClick(fill, s.farbanje, "FarbamoCeoStencil");
-  MakeStencilButtons(s, row, {"PatternScale", "PatternRotation", "PatternRotationX"}, 400);
-  eng::Button* undo = kit::IconButton("BtnUndoPattern", row, Box::At(1, 0.5f, -100, 0, look::kRound, look::kRound), "Btn_Undo");
+  MakeStencilButtons(s, row, {"PatternScale", "PatternRotation", "PatternRotationX"}, 360);
+  // Undo and redo show while there is a step to take back or to do again.
+  eng::Button* undo = kit::IconButton("BtnUndoPattern", row, Box::At(1, 0.5f, -225, 0, look::kRoundSmall, look::kRoundSmall), "Btn_Undo");
   kit::OnClick(undo, s.farbanje, "Undo");
   s.app->btnUndoPattern = undo->gameObject();
   undo->gameObject()->SetActive(false);
+  eng::Button* redo = kit::IconButton("BtnRedoPattern", row, Box::At(1, 0.5f, -88, 0, look::kRoundSmall, look::kRoundSmall), "Btn_Redo");
+  kit::OnClick(redo, s.farbanje, "Redo");
+  s.app->btnRedoPattern = redo->gameObject();
+  redo->gameObject()->SetActive(false);
 
   // The numbered bands down the left side of the egg: a random colour in band N.
   eng::GameObject* bands = kit::Node("Horizontal", s.pattern, Box{{0, 0}, {0, 1}, {0, 0.5f}, {20, 340}, {130, -look::kTools - look::kTopBar - 120}});

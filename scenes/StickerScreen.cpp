@@ -49,10 +49,15 @@ void BuildStickerScreen(DecorScene& s) {
 
   eng::GameObject* row = kit::Node("ToolRow", tools, Box::Strip(400, 170));
   MakeStencilButtons(s, row, {"StickerScale", "StickerRotation", "StickerRotationX"}, 100);
-  eng::Button* undo = kit::IconButton("BtnUndoSticker", row, Box::At(1, 0.5f, -100, 0, look::kRound, look::kRound), "Btn_Undo");
+  // Undo and redo show while there is a step to take back or to do again.
+  eng::Button* undo = kit::IconButton("BtnUndoSticker", row, Box::At(1, 0.5f, -225, 0, look::kRoundSmall, look::kRoundSmall), "Btn_Undo");
   kit::OnClick(undo, s.farbanje, "Undo");
   s.app->btnUndoSticker = undo->gameObject();
   undo->gameObject()->SetActive(false);
+  eng::Button* redo = kit::IconButton("BtnRedoSticker", row, Box::At(1, 0.5f, -88, 0, look::kRoundSmall, look::kRoundSmall), "Btn_Redo");
+  kit::OnClick(redo, s.farbanje, "Redo");
+  s.app->btnRedoSticker = redo->gameObject();
+  redo->gameObject()->SetActive(false);
 
   StencilSliders sliders = MakeStencilSliders(s, s.sticker, tools, "SliderSticker");
   s.app->slideStickerH = sliders.around;

@@ -33,7 +33,8 @@ const ButtonDef kIconButtons[] = {
     {"Delete", kCoral},     {"Brush", kPink},       {"Pattern", kPink},     {"Sticker", kPink},
     {"Face", kPink},        {"Background", kPink},  {"MirrorLR", kLavender}, {"MirrorUD", kLavender},
     {"StencilFill", kLavender}, {"Dye", kPink},     {"Yes", kMint},         {"No", kCoral},
-    {"Tilt", kSky},         {"Plus", kMint},
+    {"Tilt", kSky},         {"Plus", kMint},        {"Redo", kSky},         {"FreePaint", kPink},
+    {"SizeSmall", kPink},   {"SizeMedium", kPink},  {"SizeLarge", kPink},
 };
 
 Image PanelPicture(int w, int h, double r, uint32_t fill, uint32_t border) {

@@ -1,5 +1,6 @@
 // Speed of the painting engine: stamps, a drag sample with its uploads, the dirty-pixel set
-// against the plain text-keyed map, the whole-egg dye, sticker laying and undo (1024 x 1024).
+// against the plain text-keyed map, the whole-egg dye, sticker laying, and undo and redo with the
+// memory twenty steps hold (1024 x 1024).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -190,11 +191,49 @@ void BM_StickerLaying8(benchmark::State& state) {
 }
 BENCHMARK(BM_StickerLaying8)->Unit(benchmark::kMicrosecond);
 
-void BM_Undo(benchmark::State& state) {
+// One ordinary stroke: a press and 60 drag samples of 4 stamps, a gentle slope across the egg.
+void OrdinaryStroke(Scene& s, int i) {
+  Flip(s, i);
+  const int y0 = 120 + (i * 37) % 760;
+  const MyPoint press[1] = {MyPoint(100, y0)};
+  s.Stamp(press, 1);
+  s.f->UpdateSljokiceTexture(true);
+  s.f->UpdateBaseTexture(true);
+  for (int k = 0; k < 60; ++k) {
+    const int x = 100 + k * 10, y = y0 + k / 2;
+    const MyPoint pts[4] = {MyPoint(x, y), MyPoint(x + 2, y), MyPoint(x + 5, y), MyPoint(x + 7, y)};
+    if (s.Stamp(pts, 4)) {
+      s.f->UpdateBaseTexture(false);
+      s.f->UpdateSljokiceTexture(false);
+    }
+  }
+}
+
+// Undo of a whole-egg dye (every row of both textures), then its redo, per iteration.
+void BM_Undo_WholeEgg(benchmark::State& state) {
   Scene s({0, 0, 0, 0});
   s.f->FarbamoCeloJaje();
-  for (auto _ : state) s.f->Undo();
+  for (auto _ : state) {
+    s.f->Undo();
+    s.f->Redo();
+  }
+  state.counters["history_MB"] = static_cast<double>(s.f->history().Bytes()) / (1 << 20);
 }
-BENCHMARK(BM_Undo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Undo_WholeEgg)->Unit(benchmark::kMicrosecond);
+
+// Twenty ordinary strokes in the history: the memory they hold, and the time of one undo (with
+// the redo that puts the step back, so every iteration undoes the same stroke).
+void BM_Undo_OrdinaryStroke(benchmark::State& state) {
+  Scene s({0, 0, 0, 0});
+  for (int i = 0; i < UndoHistory::kMaxSteps; ++i) OrdinaryStroke(s, i);
+  const double mb = static_cast<double>(s.f->history().Bytes()) / (1 << 20);
+  for (auto _ : state) {
+    s.f->Undo();
+    s.f->Redo();
+  }
+  state.counters["steps"] = s.f->history().UndoSteps();
+  state.counters["history_MB"] = mb;
+}
+BENCHMARK(BM_Undo_OrdinaryStroke)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

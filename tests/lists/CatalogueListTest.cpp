@@ -79,7 +79,8 @@ TEST_F(CatalogueListTest, PatternItemsShowTheThumbnailAndMirrorWithTheStencil) {
   s.manager->OpenScroll("Pattern");
   Frames(1);
   auto patterns = s.Items();
-  ASSERT_EQ(patterns.size(), 2u);
+  ASSERT_EQ(patterns.size(), 3u) << "\"no pattern\" and the catalogue's two";
+  patterns.erase(patterns.begin());
   EXPECT_FALSE(Shown(patterns[0], "ThumbPattern")) << "the full sprite stays hidden";
   EXPECT_TRUE(Shown(patterns[0], "ThumbPattern126"));
   EXPECT_FALSE(Shown(patterns[0], "ThumbColor"));
@@ -92,8 +93,12 @@ TEST_F(CatalogueListTest, PatternItemsShowTheThumbnailAndMirrorWithTheStencil) {
   s.scroll->refreshOrienationThumb = true;
   other.scroll->refreshOrienationThumb = true;
   Frames(1);
-  for (eng::GameObject* p : other.Items())
-    EXPECT_EQ(p->FindChild("ThumbPattern126")->transform().localScale, (eng::Vector3{-1, 1, 1}));
+  auto mirrored = other.Items();
+  ASSERT_FALSE(mirrored.empty());
+  EXPECT_EQ(mirrored[0]->FindChild("ThumbPattern126")->transform().localScale, (eng::Vector3{1, 1, 1}))
+      << "the free-painting icon does not mirror";
+  for (size_t i = 1; i < mirrored.size(); ++i)
+    EXPECT_EQ(mirrored[i]->FindChild("ThumbPattern126")->transform().localScale, (eng::Vector3{-1, 1, 1}));
   for (eng::GameObject* st : s.Items())
     EXPECT_EQ(st->FindChild("ThumbPattern")->transform().localScale, (eng::Vector3{-1, 1, 1}));
 }

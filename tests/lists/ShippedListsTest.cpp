@@ -63,7 +63,12 @@ class ShippedListsTest : public EngineTest {
 TEST_F(ShippedListsTest, PatternItemsFindTheirSpritesAndATapGivesThePatternToTheEngine) {
   eng::LogCapture log;
   auto items = Open("Pattern");
-  ASSERT_FALSE(items.empty());
+  ASSERT_GT(items.size(), 1u);
+  // The first entry is "no pattern": free painting, shown with its own icon.
+  ASSERT_TRUE(items[0]->GetComponent<ScrolItemPatern>()->data->IsNoPattern());
+  ASSERT_TRUE(SpriteOf(items[0], "ThumbPattern126"));
+  EXPECT_EQ(SpriteOf(items[0], "ThumbPattern126")->name, "Btn_FreePaint");
+  items.erase(items.begin());
   for (eng::GameObject* item : items) {
     const std::string& id = item->GetComponent<ScrolItemPatern>()->data->IdPatern();
     ASSERT_TRUE(SpriteOf(item, "ThumbPattern")) << id;
@@ -77,6 +82,14 @@ TEST_F(ShippedListsTest, PatternItemsFindTheirSpritesAndATapGivesThePatternToThe
   EXPECT_EQ(rig.farbanje->testSprite, SpriteOf(items[1], "ThumbPattern"));
   EXPECT_EQ(app->patternImage->sprite, SpriteOf(items[1], "ThumbPattern"));
   EXPECT_EQ(app->patternImageThumb->sprite, SpriteOf(items[1], "ThumbPattern126"));
+  EXPECT_FALSE(rig.farbanje->isFreePaint);
+
+  // "No pattern" frees the brush and shows its icon; the pattern picture stays for the way back.
+  auto all = s.Items();
+  all[0]->GetComponent<eng::Button>()->onClick.Invoke();
+  EXPECT_TRUE(rig.farbanje->isFreePaint);
+  EXPECT_EQ(app->patternImage->sprite, SpriteOf(items[1], "ThumbPattern"));
+  EXPECT_EQ(app->patternImageThumb->sprite, SpriteOf(all[0], "ThumbPattern126"));
 }
 
 TEST_F(ShippedListsTest, StickerItemsFindTheirSpritesAndATapGivesTheStickerToTheEngine) {

@@ -164,11 +164,12 @@ TEST_F(FillTest, StickerLayingCompositesEveryCopyAndClearsTheirGlitter) {
                                       : kBase;
                          }),
               0);
-    // Undo takes back the second laying only.
+    // Undo takes back the second laying only; the first is still a step to undo.
     rig.farbanje->Undo();
     EXPECT_EQ(Mismatches(rig.farbanje->arrayFarbe, once), 0);
     EXPECT_EQ(Mismatches(rig.farbanje->arrayFarbeMaskaSljokice, glitter), 0);
-    EXPECT_TRUE(rig.UndoHidden());
+    EXPECT_TRUE(rig.UndoShown());
+    ExpectUndoRestoresTheStart();
     PaintHost::stickerCount = nullptr;
     eng::World::Get().Reset();
   }
@@ -211,7 +212,7 @@ TEST_F(FillTest, SegmentButtonsThatAreNoBandNumber) {
   rig.farbanje->SelectHorizontalSegment(SegmentButton("Horizontal", ""));
   EXPECT_EQ(Mismatches(rig.farbanje->arrayFarbe, [](int, int) { return kBase; }), 0);
   EXPECT_TRUE(rig.UndoHidden()) << "no number: no snapshot";
-  EXPECT_EQ(rig.farbanje->arrayFarbe_UNDO.GetArray(), nullptr);
+  EXPECT_EQ(rig.farbanje->history().UndoSteps(), 0);
 
   rig.farbanje->SelectHorizontalSegment(SegmentButton("Horizontal", "8"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Index 8 veci od faktora 8"));
@@ -219,9 +220,9 @@ TEST_F(FillTest, SegmentButtonsThatAreNoBandNumber) {
   EXPECT_TRUE(rig.UndoShown()) << "a number of 8 or more still takes the colour snapshot";
 }
 
-TEST_F(FillTest, UndoAfterASegmentLeavesTheGlitterOfTheStepBefore) {
+TEST_F(FillTest, UndoAfterASegmentTakesBackTheBandAndLeavesTheDyesGlitter) {
   rig.Build(256);
-  // First step: a glitter dye (both snapshots). Second: a band (colour snapshot only).
+  // First step: a glitter dye (both textures). Second: a band (the colour texture only).
   Farbanje::isGlitter = true;
   rig.farbanje->bojaCetkice = kRed;
   rig.farbanje->FarbamoCeloJaje();
@@ -229,8 +230,12 @@ TEST_F(FillTest, UndoAfterASegmentLeavesTheGlitterOfTheStepBefore) {
   ASSERT_NE(rig.Pixel(0, 64), kRed);
   rig.farbanje->Undo();
   EXPECT_EQ(Mismatches(rig.farbanje->arrayFarbe, [](int, int) { return kRed; }), 0) << "the band is gone";
-  EXPECT_EQ(Mismatches(rig.farbanje->arrayFarbeMaskaSljokice, [](int, int) { return kClear; }), 0)
-      << "the glitter goes back to before the dye, its last snapshot";
+  EXPECT_EQ(Mismatches(rig.farbanje->arrayFarbeMaskaSljokice, [](int, int) { return kWhite; }), 0)
+      << "the band did not touch the glitter: it stays as the dye left it";
+  EXPECT_TRUE(rig.UndoShown()) << "the dye is still a step to undo";
+  rig.farbanje->Undo();
+  EXPECT_EQ(Mismatches(rig.farbanje->arrayFarbe, [](int, int) { return kBase; }), 0);
+  EXPECT_EQ(Mismatches(rig.farbanje->arrayFarbeMaskaSljokice, [](int, int) { return kClear; }), 0);
   EXPECT_TRUE(rig.UndoHidden());
 }
 

@@ -99,8 +99,12 @@ void PaintSceneTest::LoadScene(const SceneOptions& options) {
     a->eggMain = eggComponent;
     a->btnUndoPattern = eng::GameObject::Create("BtnUndoPattern");
     a->btnUndoSticker = eng::GameObject::Create("BtnUndoSticker");
+    a->btnRedoPattern = eng::GameObject::Create("BtnRedoPattern");
+    a->btnRedoSticker = eng::GameObject::Create("BtnRedoSticker");
     a->btnUndoPattern->SetActive(false);
     a->btnUndoSticker->SetActive(false);
+    a->btnRedoPattern->SetActive(false);
+    a->btnRedoSticker->SetActive(false);
   });
   eng::World::Get().LoadSceneNow(1);
   farbanje = eng::GameObject::Find("Farbanje")->GetComponent<Farbanje>();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/SliderNumber.h"
+#include "paint/StencilGuide.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Slider.h"
 #include "tests/paintflow/PaintScene.h"
@@ -73,7 +74,9 @@ TEST_F(StencilBuildTest, FirstBuildWaitsForTheBrushThenThePicture) {
   ASSERT_EQ(stencil->arrayFarbe.size(), size_t(kTex) * kTex);
   EXPECT_EQ(Mismatches(1, 1, 1), 0);
   EXPECT_EQ(stencil->eggMaterial->GetTexture("_MainTex"), stencil->tex);
-  EXPECT_EQ(stencil->tex->GetPixel32(10, 100), kOpen);
+  PixelVector guide;
+  stencil_guide::PatternOutline(stencil->arrayFarbe, guide);
+  EXPECT_EQ(stencil->tex->GetPixels32(), guide) << "the surface shows the picture's outline";
 }
 
 TEST_F(StencilBuildTest, PatternStencilAtEachScaleAndMirror) {
@@ -87,7 +90,9 @@ TEST_F(StencilBuildTest, PatternStencilAtEachScaleAndMirror) {
     farbanje->RefreshPattern();
     EXPECT_EQ(stencil->sizeBrush, 64 / c.scale);
     EXPECT_EQ(Mismatches(c.scale, c.rx, c.ry), 0) << "scale " << c.scale << " mirrors " << c.rx << "," << c.ry;
-    EXPECT_EQ(stencil->tex->GetPixels32(), *stencil->arrayFarbe.GetArray());
+    PixelVector guide;
+    stencil_guide::PatternOutline(stencil->arrayFarbe, guide);
+    EXPECT_EQ(stencil->tex->GetPixels32(), guide);
   }
 }
 

@@ -1,6 +1,9 @@
-// Undo of a stroke painted by pointer: the press takes the one snapshot of the stroke, its drags
-// add to the same step, and undo takes the press and all drag stamps back in both textures.
+// Undo and redo of strokes painted by pointer: the press begins the stroke's step, its drags add
+// to it, and undo takes the press and all drag stamps back in both textures, one stroke at a time.
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 #include "tests/paintflow/PaintScene.h"
 
@@ -39,43 +42,71 @@ TEST_F(StrokeUndoTest, UndoTakesBackThePressAndAllItsDragsInBothTextures) {
   const PixelVector colourBefore = Snapshot(), glitterBefore = Glitter();
   Press(ScreenOf(64, 20));
   Step();
-  const PixelVectorPtr snapshot = farbanje->arrayFarbe_UNDO.GetArray();
-  const PixelVectorPtr glitterSnapshot = farbanje->arrayFarbeMaskaSljokice_UNDO.GetArray();
-  ASSERT_TRUE(snapshot && glitterSnapshot);
+  ASSERT_EQ(farbanje->history().UndoSteps(), 1);
   for (int y : {50, 80, 110}) {
     MoveTo(ScreenOf(64, y));
     Step();
   }
-  EXPECT_EQ(farbanje->arrayFarbe_UNDO.GetArray(), snapshot) << "drags take no snapshot of their own";
-  EXPECT_EQ(farbanje->arrayFarbeMaskaSljokice_UNDO.GetArray(), glitterSnapshot);
+  EXPECT_EQ(farbanje->history().UndoSteps(), 1) << "drags add to the press's step";
   for (int y : {20, 65, 110}) {
     EXPECT_EQ(Pixel(64, y), kPaint) << y;
     EXPECT_EQ(farbanje->arrayFarbeMaskaSljokice.GetColor(64 + 128, y), kWhite) << y;
   }
   EXPECT_TRUE(app->btnUndoPattern->activeSelf());
+  EXPECT_FALSE(app->btnRedoPattern->activeSelf());
 
   farbanje->Undo();
   ExpectState(colourBefore, glitterBefore, "after undo");
   EXPECT_FALSE(app->btnUndoPattern->activeSelf());
   EXPECT_FALSE(app->btnUndoSticker->activeSelf());
+  EXPECT_TRUE(app->btnRedoPattern->activeSelf());
+  EXPECT_TRUE(app->btnRedoSticker->activeSelf());
   EXPECT_EQ(egg->GetTexMain(), farbanje->teksturaFarbe);
   farbanje->Undo();
-  ExpectState(colourBefore, glitterBefore, "after a second undo");
+  ExpectState(colourBefore, glitterBefore, "after a second undo with nothing left to undo");
 }
 
-TEST_F(StrokeUndoTest, OnlyTheLastStrokeIsUndone) {
-  Stroke(64);
-  const PixelVector colourAfterFirst = Snapshot(), glitterAfterFirst = Glitter();
-  Stroke(300);
-  ASSERT_EQ(Pixel(300, 80), kPaint);
-  farbanje->Undo();
-  ExpectState(colourAfterFirst, glitterAfterFirst, "after undoing the second stroke");
-  EXPECT_EQ(Pixel(64, 80), kPaint) << "the first stroke stays";
+TEST_F(StrokeUndoTest, StrokesUndoOneByOneAndRedoPutsThemBack) {
+  std::vector<std::pair<PixelVector, PixelVector>> states{{Snapshot(), Glitter()}};
+  for (int x : {64, 300, 500}) {
+    Stroke(x);
+    states.emplace_back(Snapshot(), Glitter());
+  }
+  ASSERT_EQ(farbanje->history().UndoSteps(), 3);
+  for (int i = 2; i >= 0; --i) {
+    farbanje->Undo();
+    ExpectState(states[i].first, states[i].second, "undo");
+  }
+  EXPECT_FALSE(app->btnUndoPattern->activeSelf());
+  for (int i = 1; i <= 2; ++i) {
+    farbanje->Redo();
+    ExpectState(states[i].first, states[i].second, "redo");
+  }
+  EXPECT_TRUE(app->btnUndoPattern->activeSelf());
+  EXPECT_TRUE(app->btnRedoPattern->activeSelf());
 
-  // Painting after an undo starts a new step and never reaches into the old snapshot.
-  Stroke(500);
+  // A new stroke after an undo forgets what could be redone, and undoes back to where it began.
+  Stroke(700);
+  EXPECT_FALSE(app->btnRedoPattern->activeSelf());
+  EXPECT_EQ(farbanje->history().RedoSteps(), 0);
+  farbanje->Redo();
   farbanje->Undo();
-  ExpectState(colourAfterFirst, glitterAfterFirst, "after undoing the stroke painted after an undo");
+  ExpectState(states[2].first, states[2].second, "undo of the stroke painted after an undo");
+}
+
+TEST_F(StrokeUndoTest, KeepsTheLastTwentyStepsInLittleMemory) {
+  std::vector<PixelVector> states{Snapshot()};
+  for (int i = 0; i < UndoHistory::kMaxSteps + 5; ++i) {
+    Stroke(40 + i * 4);
+    states.push_back(Snapshot());
+  }
+  EXPECT_EQ(farbanje->history().UndoSteps(), UndoHistory::kMaxSteps);
+  // Each step keeps only the rows its stroke crossed: a fraction of two whole textures.
+  const size_t wholeTextures = 2 * farbanje->arrayFarbe.size() * sizeof(eng::Color32);
+  EXPECT_LT(farbanje->history().Bytes(), wholeTextures * UndoHistory::kMaxSteps / 2);
+  for (int i = 0; i < UndoHistory::kMaxSteps; ++i) farbanje->Undo();
+  EXPECT_TRUE(Snapshot() == states[5]) << "the oldest steps beyond twenty are gone, the rest undone";
+  EXPECT_FALSE(app->btnUndoPattern->activeSelf());
 }
 
 }  // namespace

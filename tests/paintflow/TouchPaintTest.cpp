@@ -39,7 +39,7 @@ TEST_F(TouchPaintTest, PressPaintsTheDiscAndItsCopiesAndTakesTheUndoSnapshot) {
   EXPECT_EQ(farbanje->texPozicija, MyPoint(300, 60));
   EXPECT_EQ(farbanje->texPozicijaOld, MyPoint(300, 60));
   ExpectDisc(300, 60, "press");
-  EXPECT_EQ(farbanje->arrayFarbe_UNDO.GetColor(300, 60), kWhite);
+  EXPECT_EQ(farbanje->history().UndoSteps(), 1);
   EXPECT_TRUE(app->btnUndoPattern->activeSelf());
   EXPECT_TRUE(app->btnUndoSticker->activeSelf());
   EXPECT_EQ(egg->GetTexMain(), farbanje->teksturaFarbe);
@@ -70,7 +70,7 @@ TEST_F(TouchPaintTest, DragStampsAlongItsPathWithoutASnapshot) {
     EXPECT_EQ(Pixel(64 + 128, y), kPaint) << y;
   }
   EXPECT_EQ(farbanje->texPozicijaOld, MyPoint(64, 110));
-  EXPECT_EQ(farbanje->arrayFarbe_UNDO.GetColor(64, 20), kWhite);  // the press's snapshot
+  EXPECT_EQ(farbanje->history().UndoSteps(), 1) << "the drag adds to the press's step";
   EXPECT_EQ(Shown(64, 65), kPaint);
 }
 

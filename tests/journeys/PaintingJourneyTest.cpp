@@ -1,0 +1,57 @@
+// Painting beyond the pattern band and taking strokes back: "no pattern" lets a diagonal scribble
+// paint the whole height of the egg, undo takes the strokes back one by one, redo puts one back,
+// and choosing a pattern closes the egg outside its band again. Checked on the egg's texture.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/journeys/JourneyHarness.h"
+
+namespace {
+
+using journey::Backend;
+
+// The texture rows where two pictures of the same size differ (empty when they cannot be compared).
+std::set<int> RowsThatDiffer(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b) {
+  std::set<int> rows;
+  if (!a || !b || a->width != b->width || a->height != b->height) return rows;
+  for (size_t i = 0; i < a->pixels.size(); ++i)
+    if (!(a->pixels[i] == b->pixels[i])) rows.insert(static_cast<int>(i / a->width));
+  return rows;
+}
+
+bool Same(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b) {
+  return a && b && a->width == b->width && a->pixels == b->pixels;
+}
+
+class PaintingJourney : public ::testing::TestWithParam<Backend> {};
+
+TEST_P(PaintingJourney, FreePaintingUndoAndRedo) {
+  journey::Session s = journey::NewSession("painting");
+  journey::Run run = journey::Replay("painting", s, GetParam());
+  ASSERT_EQ(run.exitCode, 0) << run.log;
+  auto dyed = journey::Shot(s, "dyed.png"), free1 = journey::Shot(s, "free1.png"), free2 = journey::Shot(s, "free2.png");
+  ASSERT_TRUE(dyed && free1 && free2);
+
+  // Free painting: the scribble reaches far more rows than the pattern band's eighth of the egg.
+  const std::set<int> scribbled = RowsThatDiffer(dyed, free1);
+  ASSERT_FALSE(scribbled.empty());
+  EXPECT_GT(*scribbled.rbegin() - *scribbled.begin(), dyed->height / 3);
+  EXPECT_FALSE(RowsThatDiffer(free1, free2).empty());
+
+  // Undo twice goes back stroke by stroke to the dyed egg; redo brings the first stroke back.
+  EXPECT_TRUE(Same(journey::Shot(s, "undo1.png"), free1));
+  EXPECT_TRUE(Same(journey::Shot(s, "undo2.png"), dyed));
+  EXPECT_TRUE(Same(journey::Shot(s, "redo1.png"), free1));
+
+  // With a pattern chosen, the same scribble paints only within the band.
+  const std::set<int> banded = RowsThatDiffer(free1, journey::Shot(s, "pattern.png"));
+  ASSERT_FALSE(banded.empty());
+  EXPECT_LE(*banded.rbegin() - *banded.begin(), dyed->height / 8 + 2);
+  if (!HasFailure()) journey::Remove(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PaintingJourney, ::testing::ValuesIn(journey::Backends()),
+                         [](const auto& info) { return std::string(journey::Name(info.param)); });
+
+}  // namespace
