@@ -1,4 +1,5 @@
-// Tagged buttons: click sound first, then the ad action of the tag.
+// Tagged buttons: click sound first, then the ad action of the tag. Buttons that move on to the
+// next step ("Next") sound the next-step click instead of the interface click.
 #include "core/HelpScript.h"
 
 #include "ads/DravikCMS.h"
@@ -19,7 +20,8 @@ void HelpScript::AddClickListenerToButtons(eng::GameObject* root) {
   for (eng::GameObject* child : root->children()) {
     if (auto* button = child->GetComponent<eng::Button>(); button && child->tag != "Untagged") {
       std::string tag = child->tag;
-      button->onClick.AddListener([] { SoundManager::PlayClick(); });
+      if (tag == "Next") button->onClick.AddListener([] { SoundManager::PlayClickNext(); });
+      else button->onClick.AddListener([] { SoundManager::PlayClick(); });
       button->onClick.AddListener([tag] { DravikCMS::ShowAd(tag); });
     }
     AddClickListenerToButtons(child);

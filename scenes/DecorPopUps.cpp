@@ -38,7 +38,7 @@ void BuildDecorPopUps(DecorScene& s) {
   eng::GameObject* card = kit::Card("Card", s.sharePicture, Box::At(0.5f, 0.5f, 0, 0, 960, 1320));
   eng::GameObject* picture = kit::ImageNode("ImageShare", card, Box::At(0.5f, 1, 0, -500, 840, 840), nullptr);
   eng::Button* send = kit::PillButton("ButtonShareTo", card, Box::At(0.5f, 0, 0, 150, 520, 160),
-                                      {"Button_Pill_Sky", "Share", "Icon_Share", "Share"});
+                                      {"Button_Pill_Sky", "Share", "Icon_Share"});
   eng::Button* close = kit::IconButton("ButtonExit", card, Box::At(1, 1, -80, -80, 140, 140), "Btn_Close");
   kit::OnClick(close, s.canvas, "PlayOpenAnimation", s.sharePicture);
   decor::SetsEscape(close, s, "saveShare");

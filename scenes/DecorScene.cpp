@@ -26,6 +26,7 @@ void BuildDecorScene() {
   BuildSaveShareScreen(s);
   BuildDecorPopUps(s);
   WireDecorNavigation(s);
+  parts::WireClickSounds(s.canvas, s.controller);
 
   auto* menus = s.canvas->GetComponent<MenuManager>();
   menus->CurrentMenu = s.kuvanje->GetComponent<Menu>();

@@ -26,6 +26,7 @@ void BuildMainMenuScene() {
   BuildGalleryPanel(s);
   BuildDeletePopUp(s);
   BuildPrivacyPanel(s);
+  parts::WireClickSounds(s.canvas, s.controller);
   WireMainMenuPanel(s);
 
   auto* menus = s.canvas->GetComponent<MenuManager>();

@@ -33,10 +33,11 @@ void BuildSaveShareScreen(DecorScene& s) {
     kit::OnClick(button, s.controller, "ChangeBackGround", b);
   }
 
+  // Neither carries an ad tag: a save's ad action comes when its alert closes, a share's when the
+  // native side reports the picture shared; a tag would make two of each (and an ad must not be
+  // on the screen while the picture is taken).
   eng::Button* save = kit::PillButton("ButtonSave", tools, Box::At(0.5f, 0, -240, 150, 440, 160),
-                                      {"Button_Pill_Mint", "Save", "Icon_Save", "Save"});
-  // Share takes the picture; its ad action comes with the share panel's own Share, the moment the
-  // picture leaves, so no ad can be on the screen while the picture is taken.
+                                      {"Button_Pill_Mint", "Save", "Icon_Save"});
   eng::Button* share = kit::PillButton("ButtonShare", tools, Box::At(0.5f, 0, 240, 150, 440, 160),
                                        {"Button_Pill_Sky", "Share", "Icon_Share"});
   kit::OnClick(save, s.controller, "SaveDesignFunc");

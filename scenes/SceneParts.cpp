@@ -19,6 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "scenes/Look.h"
 
 namespace parts {
@@ -97,6 +98,32 @@ eng::GameObject* MakeController(const std::string& rateUrl) {
   go->AddComponent<SaveManager>();
   go->AddComponent<EscapeButton>();
   return go;
+}
+
+namespace {
+// The buttons a list item wires itself (tap -> action, click, "Click" ad): the item template's
+// own button and a gallery entry's "Load".
+bool ItemHandlesItsTap(const eng::GameObject* go) {
+  const eng::GameObject* parent = go->parent();
+  return go->name == "ButtonEmpty" || (go->name == "Load" && parent && parent->name == "ButtonEmpty");
+}
+
+void WireClickSoundsBelow(eng::GameObject* root, eng::GameObject* controller) {
+  for (eng::GameObject* child : root->children()) {
+    if (auto* button = child->GetComponent<eng::Button>();
+        button && child->tag == "Untagged" && !ItemHandlesItsTap(child)) {
+      eng::PersistentCall c;
+      c.targetObject = controller;
+      c.method = "ClickSound";
+      button->onClick.AddPersistentListener(std::move(c));
+    }
+    WireClickSoundsBelow(child, controller);
+  }
+}
+}  // namespace
+
+void WireClickSounds(eng::GameObject* canvas, eng::GameObject* controller) {
+  if (canvas && controller) WireClickSoundsBelow(canvas, controller);
 }
 
 }  // namespace parts

@@ -26,6 +26,11 @@ eng::GameObject* MakeNativeBridge();
 // back key.
 eng::GameObject* MakeController(const std::string& rateUrl);
 
+// Every untagged button under "Canvas" plays the interface click through the controller's
+// ClickSound (tagged ones get theirs from the click wiring). List items are left out: an item
+// sounds its own click after its action, and a copy of the template would carry a second one.
+void WireClickSounds(eng::GameObject* canvas, eng::GameObject* controller);
+
 inline constexpr const char* kStoreUrl = "https://play.example.org/store/apps/details?id=org.eggstudio.app";
 
 }  // namespace parts

@@ -140,7 +140,9 @@ TEST_F(SoundTest, TaggedButtonsGetClickThenAdAction) {
   click("Canvas/Next");
   click("Canvas/Next/Inner");
   click("Canvas/Plain");
-  EXPECT_EQ(Plays("Click_Interface"), 2);
+  // "Next" moves on: the next-step click; any other tag the interface click; untagged nothing.
+  EXPECT_EQ(Plays("Click_Next"), 1);
+  EXPECT_EQ(Plays("Click_Interface"), 1);
   EXPECT_EQ(native->calls, (std::vector<ScriptedNative::Record>{{"startAction", "Next"}, {"startAction", "Save"}}));
   eng::NativeActivity::Set(nullptr);
 }

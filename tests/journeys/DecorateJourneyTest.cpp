@@ -70,6 +70,10 @@ TEST_P(DecorateJourney, FromAWhiteEggToASavedAndSharedDesign) {
                                  "native: ShareToAll", "ShowMenu: MainMenu"},
                                 &missing))
       << missing;
+  // One save and one share: one ad action each (the save's as its alert closes, the share's once
+  // the native side has shared the picture).
+  EXPECT_EQ(run.LogCount("native: startAction Save"), 1) << run.log;
+  EXPECT_EQ(run.LogCount("native: startAction Share"), 1) << run.log;
 
   if (GetParam() == Backend::Window) {
     // The shared picture is the egg on its meadow, without the interface: its middle is the egg's

@@ -179,8 +179,9 @@ TEST_F(SceneContract, DecoratingSceneHasEveryObjectTheCodeFinds) {
                           Tagged{"Canvas/PatternMenu/TopBar/ButtonNext", "Next"},
                           Tagged{"Canvas/PatternMenu/TopBar/ButtonBackToKuvanje", "Back"},
                           Tagged{"Canvas/StickerMenu/TopBar/ButtonBackToPattern", "Back"},
-                          Tagged{"Canvas/SaveShareMenu/Tools/ButtonSave", "Save"},
-                          Tagged{"Canvas/SharePicture/Card/ButtonShareTo", "Share"},
+                          // A save's ad comes as its alert closes, a share's once the picture is shared.
+                          Tagged{"Canvas/SaveShareMenu/Tools/ButtonSave", "Untagged"},
+                          Tagged{"Canvas/SharePicture/Card/ButtonShareTo", "Untagged"},
                           Tagged{"Canvas/SaveShareMenu/Tools/ButtonShare", "Untagged"}}) {
     eng::GameObject* go = At(t.path);
     ASSERT_NE(go, nullptr) << t.path;
