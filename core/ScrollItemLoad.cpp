@@ -45,6 +45,7 @@ void ScrollItemLoad::SetUp() {
   if (setUp) return;
   setUp = true;
   loading = gameObject()->FindChild("Images/Loading");
+  noThumbnail = gameObject()->FindChild("Images/NoThumbnail");
   eng::GameObject* load = gameObject()->FindChild("Load");
   ButtonSetup(load ? load->GetComponent<eng::Button>() : nullptr);
   button = load ? load->GetComponent<eng::Button>() : nullptr;
@@ -63,6 +64,7 @@ void ScrollItemLoad::SetUp() {
 
 void ScrollItemLoad::RemapReferences(const eng::CloneMap& map) {
   loading = map.Map(loading);
+  noThumbnail = map.Map(noThumbnail);
   button = map.Map(button);
 }
 
@@ -74,6 +76,8 @@ void ScrollItemLoad::SetData(const std::any& record) {
     return;
   }
   data = *save;
+  failedThumb.clear();  // a new record may have its thumbnail (or it may be there by now)
+  ShowNoThumbnail(false);
   eng::Log::Info("SaveItem " + DesignNumber(data));
   SetUp();
 }
@@ -118,6 +122,9 @@ std::string ScrollItemLoad::ThumbPath() const {
 void ScrollItemLoad::RefreshItem() {
   if (showsThumbnail() || isLoading() || !data) return;
   const std::string path = ThumbPath();
+  // A thumbnail that could not be loaded is not asked for again until the entry gets its record
+  // anew: the list asks on every scroll, and a missing file stays missing.
+  if (!path.empty() && path == failedThumb) return;
   if (path.empty()) {
     eng::Log::Error("Neispravan broj dizajna za sliku: " + DesignNumber(data));
     return;
@@ -152,6 +159,10 @@ void ScrollItemLoad::StartLoadingAnimation() {
   if (auto* anim = loading->GetComponent<eng::Animator>()) anim->Play(kLoadingAnimation);
 }
 
+void ScrollItemLoad::ShowNoThumbnail(bool show) {
+  if (noThumbnail) noThumbnail->SetActive(show);
+}
+
 void ScrollItemLoad::StopLoadingAnimation() {
   // Hiding the indicator puts its animator back to its resting state.
   if (loading) loading->SetActive(false);
@@ -183,7 +194,9 @@ eng::Routine ScrollItemLoad::DownloadImage(std::string urlThumb) {
   while (!fetch->isDone) co_await eng::NextFrame{};
   if (!fetch->error.empty()) {
     eng::Log::Error("--------------------------- " + fetch->error);
+    failedThumb = urlThumb;
     StopLoadingAnimation();
+    ShowNoThumbnail(true);
     co_return;
   }
   DestroyTexture();

@@ -2,8 +2,9 @@
 // from its PNG only while the entry is near the visible window, at most two loads at once across
 // the app), opens the design in the decorating scene, and deletes it after the yes/no question.
 //
-// Item layout: "Images" holding "Image" (the thumbnail) and "Loading" (the indicator, with the
-// animation state "Loading0-360"); "Load" (button, caption "Text"); "Delete" (button).
+// Item layout: "Images" holding "Image" (the thumbnail), "Loading" (the indicator, with the
+// animation state "Loading0-360") and "NoThumbnail" (shown when the thumbnail cannot be loaded);
+// "Load" (button, caption "Text"); "Delete" (button).
 #pragma once
 #include <any>
 #include <string>
@@ -64,8 +65,11 @@ class ScrollItemLoad : public eng::ComponentBase<ScrollItemLoad, ScrollItem<Save
   eng::Text* LoadCaption() const;
   void DestroyTexture();
   void EndDownload();
+  void ShowNoThumbnail(bool show);
 
   eng::Ref<eng::GameObject> loading;
+  eng::Ref<eng::GameObject> noThumbnail;
+  std::string failedThumb;  // the thumbnail whose load failed for the current record
   bool isDirty = false;
   eng::TexturePtr tex;
   eng::SpritePtr thumbSprite;

@@ -120,6 +120,10 @@ void GalleryTemplate(eng::GameObject* t, eng::Vector2 size) {
   c->defaultState = "Idle";
   loading->AddComponent<eng::Animator>()->controller = c;
   loading->SetActive(false);
+  // In place of a thumbnail that cannot be loaded: the gallery's picture, soft on the dark square.
+  eng::GameObject* none = ImageNode("NoThumbnail", images, Box::At(0.5f, 0.5f, 0, 0, 150, 150), UiSprite("Icon_Gallery"),
+                                    eng::Color(1, 1, 1, 0.55f));
+  none->SetActive(false);
   PillButton("Load", t, Box::At(1, 0.5f, -340, 0, 320, 120), {"Button_Pill_Mint", "Load", "Icon_Load"});
   IconButton("Delete", t, Box::At(1, 0.5f, -90, 0, 120, 120), "Btn_Delete");
 }

@@ -1,5 +1,5 @@
 // The gallery as the main menu builds it: a vertical scroll view with its scrollbar, the content
-// with ScrollLoad and the entry template (thumbnail with its loading ring, Load with its caption,
+// with ScrollLoad and the entry template (thumbnail with its loading ring and no-thumbnail picture, Load with its caption,
 // Delete), and saved designs written into the data folder. Shared by the tests and the benchmark.
 #pragma once
 #include <memory>
@@ -79,6 +79,9 @@ struct GalleryScene {
     controller->defaultState = "Idle";
     loading->AddComponent<eng::Animator>()->controller = controller;
     loading->SetActive(false);
+    eng::GameObject* none = Ui("NoThumbnail", images);
+    none->AddComponent<eng::Image>();
+    none->SetActive(false);
     eng::GameObject* load = Ui("Load", t);
     load->AddComponent<eng::Image>();
     load->AddComponent<eng::Button>();

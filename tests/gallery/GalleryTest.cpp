@@ -304,8 +304,42 @@ TEST_F(GalleryTest, ThumbnailsThatCannotBeFetchedLeaveTheEntryBlack) {
     EXPECT_FALSE(item->showsThumbnail()) << c.what;
     EXPECT_EQ(item->gameObject()->FindChild("Images/Image")->GetComponent<eng::Image>()->sprite, nullptr) << c.what;
     EXPECT_FALSE(item->gameObject()->FindChild("Images/Loading")->activeSelf()) << c.what;
+    EXPECT_TRUE(item->gameObject()->FindChild("Images/NoThumbnail")->activeSelf()) << c.what;
     EXPECT_EQ(GlobalVariables::semafor, 0) << c.what;
   }
+}
+
+// The list asks its entries for their thumbnails on every scroll; one that failed is not fetched
+// again until the list is built anew, and shows the no-thumbnail picture meanwhile.
+TEST_F(GalleryTest, AThumbnailThatFailedIsNotFetchedAgainUntilTheListIsRebuilt) {
+  WriteGallery(3);  // designs 4, 3, 2
+  eng::Files::Delete(SavePaths::ThumbFile(3));
+  GalleryScene s = GalleryScene::Build();
+  eng::LogCapture log;
+  auto failedLoads = [&] {
+    int n = 0;
+    for (const eng::LogEntry& e : log.entries()) n += e.text.find("Cannot open file") != std::string::npos;
+    return n;
+  };
+  Open(s);
+  for (int i = 0; i < 10; ++i) {
+    s.list->OnScrolling();
+    Frames(6);
+  }
+  EXPECT_EQ(failedLoads(), 1);
+  EXPECT_EQ(s.Thumbs(), "101");
+  auto shown = [&](int entry, const char* child) { return s.Items()[entry]->gameObject()->FindChild(child)->activeSelf(); };
+  EXPECT_TRUE(shown(1, "Images/NoThumbnail"));
+  EXPECT_FALSE(shown(1, "Images/Loading"));
+  EXPECT_FALSE(shown(0, "Images/NoThumbnail"));
+
+  // Rebuilt, the list tries once more: the thumbnail is there by now.
+  WriteDesign(3);
+  s.list->ClearScroll();
+  Open(s);
+  EXPECT_EQ(s.Thumbs(), "111");
+  EXPECT_FALSE(shown(1, "Images/NoThumbnail"));
+  EXPECT_EQ(failedLoads(), 1);
 }
 
 // Numbers from a damaged or hostile index never name a file outside the design's own names.
