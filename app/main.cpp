@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "ads/desktop/DesktopDialogs.h"
 #include "ads/desktop/DesktopServices.h"
 #include "app/Options.h"
+#include "core/SoundManager.h"
+#include "localisation/LanguageManager.h"
 #include "platform/backend/Backend.h"
 #include "platform/engine/World.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -16,6 +19,24 @@
 #ifdef EGG_HAVE_WINDOW
 #include "platform/sdl/SdlBackend.h"
 #endif
+
+namespace {
+// The desktop's own windows (the leave question, the share notice) speak the chosen language,
+// in its font, and click like the app's buttons.
+void InstallDesktopDialogHost() {
+  DesktopDialogs::SetHost(
+      [] {
+        DesktopDialogs::Words w;
+        w.leaveApp = LanguageManager::leaveApp;
+        w.yes = LanguageManager::listPopUpText[2].buttonYes;
+        w.no = LanguageManager::listPopUpText[2].buttonNo;
+        w.sharedToPictures = LanguageManager::sharedToPictures;
+        if (LanguageManager* languages = LanguageManager::Instance()) w.font = languages->GetFont(nullptr);
+        return w;
+      },
+      [] { SoundManager::PlayClick(); });
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -67,6 +88,7 @@ int main(int argc, char** argv) {
 
   RegisterScenes();
   InstallDesktopServices(!opts->headless);
+  InstallDesktopDialogHost();
   eng::World::Get().LoadScene(0);
   std::unique_ptr<eng::JourneyRunner> runner;
   if (!opts->script.empty()) runner = std::make_unique<eng::JourneyRunner>(std::move(journey), opts->headless);

@@ -3,6 +3,7 @@
 #include "core/EscapeButton.h"
 
 #include "ads/DravikCMS.h"
+#include "core/PopUpInfo.h"
 #include "input/Input.h"
 #include "platform/ui/Selectable.h"
 
@@ -20,6 +21,8 @@ void EscapeButton::RemapReferences(const eng::CloneMap& map) {
                   &btnBackToPattern, &btnBackToSticker, &btnBackToEmoticon, &btnSharePictureExit})
     *b = map.Map(*b);
   load = map.Map(load);
+  popUpInfo = map.Map(popUpInfo);
+  btnPopUpInfoClose = map.Map(btnPopUpInfoClose);
 }
 
 void EscapeButton::Update() {
@@ -28,6 +31,11 @@ void EscapeButton::Update() {
 }
 
 void EscapeButton::Escape() {
+  if (popUpInfo && popUpInfo->isShowing() && btnPopUpInfoClose) {
+    eng::Log::Info("Radimo escape za popUpInfo");
+    btnPopUpInfoClose->onClick.Invoke();
+    return;
+  }
   eng::Log::Info("Radimo escape za " + stateToEscape);
   const std::string& s = stateToEscape;
   eng::Button* tap = nullptr;

@@ -8,6 +8,7 @@
 namespace eng {
 class Button;
 }
+class PopUpInfo;
 
 class EscapeButton : public eng::ComponentBase<EscapeButton> {
  public:
@@ -16,6 +17,10 @@ class EscapeButton : public eng::ComponentBase<EscapeButton> {
   eng::Ref<eng::Button> btnLoadExit, btnOptionsExit, btnPopUpDeleteNo, btnBackToMainMenu, btnBackToKuvanje,
       btnBackToPattern, btnBackToSticker, btnBackToEmoticon, btnSharePictureExit;
   eng::Ref<eng::GameObject> load;  // the gallery panel
+  // The saved alert and its close button: while it shows, the back key closes it, whatever the
+  // state (it opens by itself after a save, not from a button that could set one).
+  eng::Ref<PopUpInfo> popUpInfo;
+  eng::Ref<eng::Button> btnPopUpInfoClose;
 
   const std::string& StateToEscape() const { return stateToEscape; }
   void SetStateToEscape(const std::string& state) { stateToEscape = state; }

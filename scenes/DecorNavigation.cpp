@@ -76,5 +76,7 @@ void WireDecorNavigation(DecorScene& s) {
     esc->btnBackToSticker = backToSticker;
     esc->btnBackToEmoticon = backToFace;
     esc->btnSharePictureExit = ButtonAt(s.sharePicture, "Card/ButtonExit");
+    esc->popUpInfo = s.app->popUpInfo;
+    esc->btnPopUpInfoClose = ButtonAt(s.popUpInfo, "ButtonClose");
   }
 }

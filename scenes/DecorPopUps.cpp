@@ -52,7 +52,9 @@ void BuildDecorPopUps(DecorScene& s) {
   eng::Button* share = s.saveShare->FindChild("Tools/ButtonShare")->GetComponent<eng::Button>();
   eng::GameObject* shareManager = s.eggCamera->gameObject();
   kit::OnClick(share, shareManager, "SetShareDesign", picture);
-  decor::SetsEscape(share, s, "sharePicture");
+  // While the picture is taken the back key waits (a state it ignores); the panel, once open,
+  // sets "sharePicture".
+  decor::SetsEscape(share, s, "shareCapture");
   kit::OnClick(send, shareManager, "ShareTo");
   // The logo laid over the shared picture has a canvas of its own: the interface camera is off
   // while the picture is taken. It sits in the top of the captured square (which begins a tenth

@@ -7,6 +7,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/desktop/BridgeMessages.h"
+#include "ads/desktop/DesktopDialogs.h"
 #include "platform/engine/Engine.h"
 #include "platform/backend/Application.h"
 #include "platform/storage/Files.h"
@@ -68,6 +69,8 @@ bool DesktopNativeActivity::Call(const std::string& method, const std::vector<en
   if (method == "startAction" || method == "isActionLoaded") {
     std::string action = Text(args, 0);
     bool ask = method == "isActionLoaded";
+    // Leaving is the desktop's own question, as a desktop program asks before it closes.
+    if (!ask && action == "Exit") eng::World::Get().Post([] { DesktopDialogs::ToggleLeaveQuestion(); });
     eng::World::Get().Post([action, ask] {
       AdsManager* ads = eng::GameObject::FindObjectOfType<AdsManager>();
       if (!ads) {
@@ -89,6 +92,8 @@ bool DesktopNativeActivity::Call(const std::string& method, const std::vector<en
     if (copy.empty()) return false;
     eng::Application::OpenFile(copy);
     SendToBridge("SaveToAllShared", copy);
+    // Nothing else tells the user where the picture went.
+    eng::World::Get().Post([] { DesktopDialogs::ShowSharedNotice(); });
     return true;
   }
   eng::Log::Warning("native: no method " + method);
