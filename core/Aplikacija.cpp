@@ -19,6 +19,8 @@ Aplikacija::Aplikacija() {
   Expose("OpenScena", &Aplikacija::OpenScena);
   Expose("EnableBtnUndo", &Aplikacija::EnableBtnUndo);
   Expose("EnableBtnRedo", &Aplikacija::EnableBtnRedo);
+  Expose("GoHome", &Aplikacija::GoHome);
+  Expose("StayInScene", &Aplikacija::StayInScene);
   Expose("RateApp", &Aplikacija::RateApp);
   Expose("Unload", &Aplikacija::Unload);
   Expose("ChangeSizePattern", &Aplikacija::ChangeSizePattern);
@@ -94,4 +96,5 @@ void Aplikacija::RemapReferences(const eng::CloneMap& map) {
   btnUndoSticker = map.Map(btnUndoSticker);
   btnRedoPattern = map.Map(btnRedoPattern);
   btnRedoSticker = map.Map(btnRedoSticker);
+  popUpLeave = map.Map(popUpLeave);
 }

@@ -3,6 +3,7 @@
 // screens' buttons call. Commands are implemented beside the subsystem they drive
 // (Aplikacija*.cpp files); this header is their one declaration.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ class Aplikacija : public eng::ComponentBase<Aplikacija> {
   eng::Ref<eng::Slider> slidePatternV, slidePatternH, slideStickerV, slideStickerH;
   eng::Ref<eng::Animator> animSharePicture;
   eng::Ref<PopUpInfo> popUpInfo;
+  eng::Ref<eng::GameObject> popUpLeave;      // "Leave without saving?" (decorating scene)
   std::vector<eng::Ref<Scroll>> listScrollToRefresh;
 
   // ---- lifecycle ----
@@ -63,6 +65,13 @@ class Aplikacija : public eng::ComponentBase<Aplikacija> {
 
   // ---- scene flow and global commands ----
   void OpenScena(int ind);
+  // Home: to the main menu, asking first when the egg has changed since it was opened or saved.
+  void GoHome();
+  // No to that question: the question closes and the back key does again what it did before.
+  void StayInScene();
+  bool HasUnsavedChanges() const;
+  // The egg as it is now counts as saved (a save has succeeded).
+  void MarkDesignSaved();
   void EnableBtnUndo(bool enabled);
   void EnableBtnRedo(bool enabled);
   void RateApp();
@@ -102,4 +111,7 @@ class Aplikacija : public eng::ComponentBase<Aplikacija> {
   // Registers the start, sound, language and pop-up commands for calls by name.
   void ExposeStartCommands();
   static inline eng::Ref<Aplikacija> instance;
+  uint64_t savedPaintState_ = 0;  // the paint history's state when opened or last saved
+  bool faceChangedSinceSave_ = false;
+  std::string escapeBeforeLeave_;
 };

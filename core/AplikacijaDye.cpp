@@ -66,6 +66,7 @@ void Aplikacija::DifferentColorOnBrush(const eng::Color& colAll) {
 }
 
 void Aplikacija::ChangeEmoticon() {
+  faceChangedSinceSave_ = true;
   if (!serpa) return;
   if (auto* anim = serpa->GetComponent<eng::Animator>()) anim->SetTrigger("FaceScene");
 }

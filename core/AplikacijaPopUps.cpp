@@ -3,6 +3,7 @@
 #include "core/PopUpInfo.h"
 
 void Aplikacija::ShowPopUpSaved() {
+  MarkDesignSaved();
   if (popUpInfo) popUpInfo->ShowAlert("DesignSaved");
   else eng::Log::Error("ShowPopUpSaved: nema popUpInfo");
 }

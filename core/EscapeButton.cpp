@@ -18,7 +18,7 @@ void EscapeButton::Start() {
 
 void EscapeButton::RemapReferences(const eng::CloneMap& map) {
   for (auto* b : {&btnLoadExit, &btnOptionsExit, &btnPopUpDeleteNo, &btnBackToMainMenu, &btnBackToKuvanje,
-                  &btnBackToPattern, &btnBackToSticker, &btnBackToEmoticon, &btnSharePictureExit})
+                  &btnBackToPattern, &btnBackToSticker, &btnBackToEmoticon, &btnSharePictureExit, &btnPopUpLeaveNo})
     *b = map.Map(*b);
   load = map.Map(load);
   popUpInfo = map.Map(popUpInfo);
@@ -52,6 +52,7 @@ void EscapeButton::Escape() {
   else if (s == "loadMenu") tap = btnLoadExit;
   else if (s == "options") tap = btnOptionsExit;
   else if (s == "popUpDelete") tap = btnPopUpDeleteNo;
+  else if (s == "popUpLeave") tap = btnPopUpLeaveNo;
   if (tap) tap->onClick.Invoke();
 }
 

@@ -94,3 +94,23 @@ void Language_PopUpShare::RemapReferences(const eng::CloneMap& map) {
   LanguageBase::RemapReferences(map);
   btnShare = map.Map(btnShare);
 }
+
+void Language_PopUpLeave::SetList() {
+  Inicijalizacija();
+  for (const auto& t : {question, yes, no}) listTextStructura->emplace_back(t.get());
+}
+
+// Yes and No are the yes/no pop-up's own answers.
+void Language_PopUpLeave::OnLanguageChange() {
+  SetFont();
+  Write(question, LanguageManager::leaveWithoutSaving, "question");
+  Write(yes, LanguageManager::listPopUpText[2].buttonYes, "yes");
+  Write(no, LanguageManager::listPopUpText[2].buttonNo, "no");
+}
+
+void Language_PopUpLeave::RemapReferences(const eng::CloneMap& map) {
+  LanguageBase::RemapReferences(map);
+  question = map.Map(question);
+  yes = map.Map(yes);
+  no = map.Map(no);
+}

@@ -46,6 +46,17 @@ class Language_Options : public eng::ComponentBase<Language_Options, LanguageBas
   void SetList() override;
 };
 
+// The question before leaving an unsaved egg: the question, Yes and No.
+class Language_PopUpLeave : public eng::ComponentBase<Language_PopUpLeave, LanguageBase> {
+ public:
+  eng::Ref<eng::Text> question, yes, no;
+  void OnLanguageChange() override;
+  void RemapReferences(const eng::CloneMap& map) override;
+
+ protected:
+  void SetList() override;
+};
+
 // The share pop-up.
 class Language_PopUpShare : public eng::ComponentBase<Language_PopUpShare, LanguageBase> {
  public:

@@ -17,8 +17,11 @@ LanguageFileContent ParseLanguageFile(std::string_view xml);
 inline constexpr int kLanguageFileChildren = 54;
 // A file may hold more texts after those, each optional: a complete file that stops before one
 // gets its built-in text. In order: the alert for a design that could not be saved, the
-// question before leaving the app, the notice that a shared picture is in the Pictures folder.
+// question before leaving the app, the notice that a shared picture is in the Pictures folder,
+// the question before leaving an egg changed since it was saved, the grown-up gate's title.
 inline constexpr int kNotSavedPosition = 54;
 inline constexpr int kLeaveAppPosition = 55;
 inline constexpr int kSharedToPicturesPosition = 56;
-inline constexpr int kLastOptionalPosition = kSharedToPicturesPosition;
+inline constexpr int kLeaveUnsavedPosition = 57;
+inline constexpr int kGrownUpGatePosition = 58;
+inline constexpr int kLastOptionalPosition = kGrownUpGatePosition;

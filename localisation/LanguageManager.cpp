@@ -25,7 +25,8 @@ std::string LanguageManager::load, LanguageManager::soundOn, LanguageManager::so
     LanguageManager::loginSuccesufull, LanguageManager::loginError, LanguageManager::postImage,
     LanguageManager::postError, LanguageManager::noVideoAvailable, LanguageManager::noMoreMoney,
     LanguageManager::designSaved, LanguageManager::designNotSaved, LanguageManager::leaveApp,
-    LanguageManager::sharedToPictures, LanguageManager::logInStatus;
+    LanguageManager::sharedToPictures, LanguageManager::leaveWithoutSaving, LanguageManager::grownUpGate,
+    LanguageManager::logInStatus;
 std::array<DataPopUpText, 3> LanguageManager::listPopUpText;
 
 namespace {
@@ -44,6 +45,8 @@ const OptionalText kOptionalTexts[] = {
     {kNotSavedPosition, &LanguageManager::designNotSaved, "DESIGN NOT SAVED"},
     {kLeaveAppPosition, &LanguageManager::leaveApp, "Leave the app?"},
     {kSharedToPicturesPosition, &LanguageManager::sharedToPictures, "The picture is in your Pictures folder."},
+    {kLeaveUnsavedPosition, &LanguageManager::leaveWithoutSaving, "Leave without saving?"},
+    {kGrownUpGatePosition, &LanguageManager::grownUpGate, "For grown-ups: tap the answer"},
 };
 
 struct TableRow {

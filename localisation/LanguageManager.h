@@ -32,6 +32,8 @@ class LanguageManager : public eng::ComponentBase<LanguageManager> {
   static std::string designNotSaved;    // 54: the alert when a design could not be saved
   static std::string leaveApp;          // 55: the question before the app closes
   static std::string sharedToPictures;  // 56: where a picture shared on the desktop went
+  static std::string leaveWithoutSaving;  // 57: the question before leaving a changed egg
+  static std::string grownUpGate;         // 58: the grown-up gate's title
   static std::string logInStatus;  // equals logIn or logOut; kept so across refreshes
 
   // Yes/no pop-up texts by index: 0 reset the design, 1 reset everything, 2 delete a saved

@@ -11,6 +11,7 @@ void UndoHistory::Record(Layer layer, const eng::Texture2D& before, int64_t begi
   const bool join = live_ && !undo_.empty() && (!finished || (open_ && !undo_.back()->parts[layer].finished));
   if (!join) {
     undo_.push_back(std::make_unique<Step>());
+    undo_.back()->id = nextId_++;
     if (static_cast<int>(undo_.size()) > kMaxSteps) undo_.pop_front();
     live_ = true;
   }

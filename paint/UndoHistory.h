@@ -50,6 +50,10 @@ class UndoHistory {
   bool Redo(std::array<PixelArray*, 2> buffers);
   void Clear();
 
+  // Names the state the textures are in: 0 before any step, else the number of the last step done.
+  // The same number after undo and redo lead back to a state; each new step takes a new one.
+  uint64_t StateId() const { return undo_.empty() ? 0 : undo_.back()->id; }
+
   int UndoSteps() const { return static_cast<int>(undo_.size()); }
   int RedoSteps() const { return static_cast<int>(redo_.size()); }
   // Pixel bytes held by all steps.
@@ -64,6 +68,7 @@ class UndoHistory {
     bool finished = false;
   };
   struct Step {
+    uint64_t id = 0;
     std::array<Part, 2> parts;
   };
   static bool Swap(Step& step, std::array<PixelArray*, 2> buffers);
@@ -71,4 +76,5 @@ class UndoHistory {
   std::deque<std::unique_ptr<Step>> undo_, redo_;
   bool open_ = false;  // the last step may still take its edit's other finished upload
   bool live_ = false;  // the last step is the one being recorded (no undo or redo since)
+  uint64_t nextId_ = 1;
 };

@@ -78,5 +78,6 @@ void WireDecorNavigation(DecorScene& s) {
     esc->btnSharePictureExit = ButtonAt(s.sharePicture, "Card/ButtonExit");
     esc->popUpInfo = s.app->popUpInfo;
     esc->btnPopUpInfoClose = ButtonAt(s.popUpInfo, "ButtonClose");
+    esc->btnPopUpLeaveNo = ButtonAt(s.popUpLeave, "Card/BtnNo");
   }
 }

@@ -1,5 +1,5 @@
-// The decorating scene's secondary panels: the info alert shown after a save, and the share
-// panel with the captured picture.
+// The decorating scene's secondary panels: the info alert shown after a save, the share panel
+// with the captured picture, and the question before leaving an unsaved egg.
 #include "core/Aplikacija.h"
 #include "localisation/LanguageBinders.h"
 #include "platform/anim/Animator.h"
@@ -66,4 +66,21 @@ void BuildDecorPopUps(DecorScene& s) {
   eng::GameObject* logo = kit::ImageNode("AppLogo", logoCanvas, Box::At(0, 1, 200, -300, 300, 188), kit::UiSprite("Logo"));
   logo->SetActive(false);
   shareManager->AddComponent<ShareManager>()->appLogo = logo;
+
+  // "Leave without saving?" over everything: Yes goes to the main menu, No stays.
+  s.popUpLeave = kit::Node("PopUpLeave", s.canvas, Box::Fill());
+  kit::ImageNode("Scrim", s.popUpLeave, Box::Fill(), nullptr, look::kScrim)->GetComponent<eng::Image>()->raycastTarget = true;
+  eng::GameObject* leaveCard = kit::Card("Card", s.popUpLeave, Box::At(0.5f, 0.5f, 0, 0, 860, 560));
+  eng::Text* question =
+      kit::Label("TextPitanje", leaveCard, Box::At(0.5f, 1, 0, -170, 760, 220), "Leave without saving?", {52, look::kInk});
+  eng::Button* yes = kit::PillButton("BtnYes", leaveCard, Box::At(0.5f, 0, -200, 130, 340, 140), {"Button_Pill_Pink", "Yes", "Icon_Yes"});
+  eng::Button* no = kit::PillButton("BtnNo", leaveCard, Box::At(0.5f, 0, 200, 130, 340, 140), {"Button_Pill_Mint", "No", "Icon_No"});
+  kit::OnClick(yes, s.controller, "OpenScena", 0);
+  kit::OnClick(no, s.controller, "StayInScene");
+  auto* leaveTexts = s.popUpLeave->AddComponent<Language_PopUpLeave>();
+  leaveTexts->question = question;
+  leaveTexts->yes = kit::CaptionOf(yes);
+  leaveTexts->no = kit::CaptionOf(no);
+  s.app->popUpLeave = s.popUpLeave;
+  s.popUpLeave->SetActive(false);
 }

@@ -33,7 +33,7 @@ void BuildDecorScene() {
   menus->disabledObjects = {s.kuvanje, s.pattern, s.sticker, s.emoticon, s.saveShare};
 
   eng::GameObject* languages = eng::GameObject::Create("LanguageManager");
-  languages->AddComponent<LanguageManager>()->arrAllMeniWithLanguage = {s.saveShare, s.sharePicture};
+  languages->AddComponent<LanguageManager>()->arrAllMeniWithLanguage = {s.saveShare, s.sharePicture, s.popUpLeave};
 
   parts::MakeEventSystem();
   parts::MakeSoundManager();

@@ -27,6 +27,7 @@ struct DecorScene {
   eng::GameObject* saveShare = nullptr;
   eng::GameObject* popUpInfo = nullptr;
   eng::GameObject* sharePicture = nullptr;
+  eng::GameObject* popUpLeave = nullptr;
 };
 
 void BuildDecorWorld(DecorScene& s);

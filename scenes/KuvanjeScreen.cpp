@@ -35,5 +35,5 @@ void BuildKuvanjeScreen(DecorScene& s) {
   s.app->kuvanjeDecor = hint;
   hint->SetActive(false);
 
-  kit::OnClick(bar.back, s.controller, "OpenScena", 0);
+  kit::OnClick(bar.back, s.controller, "GoHome");
 }

@@ -20,7 +20,7 @@ void BuildSaveShareScreen(DecorScene& s) {
   bar.back->gameObject()->name = "ButtonBackToEmoticon";
   eng::Button* home = kit::IconButton("ButtonHome", s.saveShare->FindChild("TopBar"),
                                       Box::At(1, 0.5f, -110, -10, look::kRound, look::kRound), "Btn_Home", "Back");
-  kit::OnClick(home, s.controller, "OpenScena", 0);
+  kit::OnClick(home, s.controller, "GoHome");
 
   eng::GameObject* tools = decor::ToolCard(s.saveShare, 520);
   eng::GameObject* row = kit::Node("Backgrounds", tools, Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-40, 170}});

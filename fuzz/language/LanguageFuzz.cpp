@@ -1,7 +1,8 @@
 // A language file "XML/Language/Language<code>". Outcome: text that is not XML changes no text
 // and reports failure; otherwise the root's children are taken by position, a file with fewer
 // than 54 logs "Error XML parssing...." and keeps the texts it did not reach; the optional texts
-// after them (not saved, leave the app, shared to Pictures) are built in when a file lacks them.
+// after them (not saved, leave the app, shared to Pictures, leave a changed egg, the grown-up
+// gate's title) are built in when a file lacks them.
 #include "fuzz/support/FuzzSupport.h"
 #include "localisation/LanguageFile.h"
 #include "localisation/LanguageManager.h"
@@ -15,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string load = LanguageManager::load, saved = LanguageManager::designSaved;
   const std::string notSaved = LanguageManager::designNotSaved, leave = LanguageManager::leaveApp;
   const std::string shared = LanguageManager::sharedToPictures;
+  const std::string leaveUnsaved = LanguageManager::leaveWithoutSaving, gate = LanguageManager::grownUpGate;
   const std::string question = LanguageManager::listPopUpText[2].pitanje;
 
   const LanguageFileContent content = ParseLanguageFile(text);
@@ -42,5 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               "position 55, when there, is the question before leaving");
   fuzz::Check(LanguageManager::sharedToPictures == (n > 56 ? content.children[56] : shared),
               "position 56, when there, is the shared-picture notice");
+  fuzz::Check(LanguageManager::leaveWithoutSaving == (n > 57 ? content.children[57] : leaveUnsaved),
+              "position 57, when there, is the question before leaving a changed egg");
+  fuzz::Check(LanguageManager::grownUpGate == (n > 58 ? content.children[58] : gate),
+              "position 58, when there, is the grown-up gate's title");
   return 0;
 }

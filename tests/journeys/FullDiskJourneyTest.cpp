@@ -108,7 +108,8 @@ void FullDiskSession(const journey::Session& s, Backend backend) {
           "screenshot " + s.out + "/not_saved.png\n"
           "tap Canvas/PopUpInfo/ButtonClose\nwait 2\n"
           "screenshot " + s.out + "/after_save.png\n"
-          "tap Canvas/SaveShareMenu/TopBar/ButtonHome\nwait 2.5\n"
+          // The egg is not saved: Home asks before leaving it.
+          "tap Canvas/SaveShareMenu/TopBar/ButtonHome\nwait 0.5\ntap Canvas/PopUpLeave/Card/BtnYes\nwait 2.5\n"
           "tap Canvas/MainMenu/ButtonLoad\nwait 1\n"
           "tap Canvas/Load/ScrollHolder/Mask/Scroll/ButtonEmpty(Clone)/Delete\nwait 0.8\n"
           "tap Canvas/PopUpYesNo/Card/BtnYes\nwait 1\nquit\n",

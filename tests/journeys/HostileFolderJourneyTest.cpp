@@ -99,6 +99,7 @@ struct Case {
   std::vector<std::string> gone;   // data-folder files the start settles away
   std::vector<std::string> logged; // in the log, in this order
   bool inWindow = true;            // run in the window backend too
+  bool saveFails = false;          // the save reports failure: Home then asks before leaving
 };
 
 const std::vector<Case>& Cases() {
@@ -149,7 +150,7 @@ const std::vector<Case>& Cases() {
          fs::remove(f.D("Save/XML/SavedItems.xml"));
          fs::create_directories(f.D("Save/XML/SavedItems.xml/inside"));
        },
-       std::nullopt, 4, false, {}, {"not a regular file", "the index could not be written; design 4 is kept"}, false},
+       std::nullopt, 4, false, {}, {"not a regular file", "the index could not be written; design 4 is kept"}, false, true},
       {"IndexALinkOutside",
        [](const Folder& f) {
          fs::rename(f.D("Save/XML/SavedItems.xml"), f.O("index.xml"));
@@ -296,7 +297,9 @@ TEST_P(HostileFolderJourney, StartSaveAndDeleteLoseNothingAndStayInside) {
   const auto outsideBefore = outsideNow();
   const auto before = Snapshot(s.data);
 
-  const std::string script = std::string(kScript) + journey::kToSaveShare + journey::kSaveAndClose + kDeleteNewest;
+  std::string deleteNewest = kDeleteNewest;
+  if (c.saveFails) deleteNewest.insert(deleteNewest.find('\n') + 1, "wait 0.5\ntap Canvas/PopUpLeave/Card/BtnYes\n");
+  const std::string script = std::string(kScript) + journey::kToSaveShare + journey::kSaveAndClose + deleteNewest;
   bool hung = false;
   const journey::Run run = FinishWithin(journey::Start(script, "run", s, backend), std::chrono::seconds(240), hung);
   ASSERT_FALSE(hung) << "the program hung; log so far:\n" << run.log;

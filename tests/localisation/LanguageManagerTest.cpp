@@ -90,12 +90,14 @@ TEST_F(LanguageManagerTest, TheTextsAfterTheFiftyFourAreOptionalOneByOne) {
   };
   const Optional optional[] = {{54, &LM::designNotSaved, "DESIGN NOT SAVED"},
                                {55, &LM::leaveApp, "Leave the app?"},
-                               {56, &LM::sharedToPictures, "The picture is in your Pictures folder."}};
-  WriteLanguageFile("_fr", NumberedTexts("_fr", 57));
+                               {56, &LM::sharedToPictures, "The picture is in your Pictures folder."},
+                               {57, &LM::leaveWithoutSaving, "Leave without saving?"},
+                               {58, &LM::grownUpGate, "For grown-ups: tap the answer"}};
+  WriteLanguageFile("_fr", NumberedTexts("_fr", 59));
   WriteLanguageFile("_pl", NumberedTexts("_pl", 30));
   auto* manager = MakeManager();
   for (const Optional& o : optional) EXPECT_EQ(*o.text, o.builtIn) << o.position;
-  for (int children = 54; children <= 57; ++children) {
+  for (int children = 54; children <= 59; ++children) {
     const std::string code = "_c" + std::to_string(children);
     WriteLanguageFile(code, NumberedTexts(code, children));
     manager->setChangeLanguageSceneMenu("_fr");
