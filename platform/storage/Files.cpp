@@ -194,12 +194,19 @@ Fd OpenParent(const std::string& path, std::string& name, bool create, std::stri
 }
 
 // A fresh temporary file beside the target: never an existing file, never through a link. A
-// leftover of that name (a killed write's, or a planted link) is removed, not followed.
-Fd CreateTemporary(int dir, const std::string& tmp) {
-  for (int attempt = 0; attempt < 2; ++attempt) {
+// leftover of the usual name (a killed write's, or a planted link) is removed, not followed; when
+// something that cannot be removed holds it (a folder), a name of this process's own is taken.
+// tmp is set to the name used.
+Fd CreateTemporary(int dir, const std::string& name, std::string& tmp) {
+  const std::string suffix(Files::kTempSuffix);
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    tmp = attempt == 0 ? name + suffix : name + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + suffix;
     Fd fd(::openat(dir, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (fd.ok() || errno != EEXIST) return fd;
-    if (::unlinkat(dir, tmp.c_str(), 0) != 0) return Fd();
+    Fd again(::unlinkat(dir, tmp.c_str(), 0) == 0
+                 ? ::openat(dir, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)
+                 : -1);
+    if (again.ok()) return again;
   }
   errno = EEXIST;
   return Fd();
@@ -233,8 +240,8 @@ bool Files::WriteBytes(const std::string& path, const void* data, size_t size) {
     Log::Error("Could not write " + path + ": " + error);
     return false;
   }
-  const std::string tmp = name + std::string(kTempSuffix);
-  Fd fd = CreateTemporary(dir.get(), tmp);
+  std::string tmp;
+  Fd fd = CreateTemporary(dir.get(), name, tmp);
   if (!fd.ok()) {
     Log::Error("Could not write " + path + ": " + Reason());
     return false;

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
+#include "ads/PrivacyPolicyLoader.h"
 #include "catalogue/Parser.h"
+#include "localisation/LanguageFile.h"
 #include "platform/backend/Application.h"
 #include "platform/graphics/TextureFetch.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/xml/XmlLoad.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -126,6 +130,42 @@ TEST_F(HostileDataTest, AFullDiskFailsTheIndexWriteAndLeavesTheEarlierIndexWhole
   EXPECT_EQ(eng::Files::ReadText(SavePaths::IndexFile()), before);
   for (const std::string& name : eng::Files::List(inner + "/Save/XML"))
     EXPECT_FALSE(name.ends_with(std::string(eng::Files::kTempSuffix))) << "no half-written file stays: " << name;
+}
+
+// Nesting far deeper than any file of the app, in every reader of stored or outside XML: a
+// logged error (or a refusal the caller logs), never a stack overflow; nesting within the bound
+// still reads.
+TEST_F(HostileDataTest, DeepNestingIsRefusedByEveryXmlReader) {
+  auto nested = [](const std::string& root, const std::string& first, int levels) {
+    std::string s = "<" + root + ">" + first;
+    for (int i = 0; i < levels; ++i) s += "<a>";
+    for (int i = 0; i < levels; ++i) s += "</a>";
+    return s + "</" + root + ">";
+  };
+  struct Reader {
+    const char* name;
+    std::function<bool(const std::string&)> read;  // whether the text was taken
+    std::string root, first;
+  };
+  const std::vector<Reader> readers = {
+      {"index", [](const std::string& t) { return Parser::ReadXMLsavedDesign(t); }, "saves", R"(<saveItem indexName="3" date="-"/>)"},
+      {"design file", [](const std::string& t) { return Parser::ParseDesignEmoticon(t).has_value(); }, "egg",
+       R"(<Emoticon id="Emoticon_1000" materialTextura="EmptyTex"/>)"},
+      {"language file", [](const std::string& t) { return ParseLanguageFile(t).wellFormed; }, "language", "<t>x</t>"},
+      {"privacy text", [](const std::string& t) { return PrivacyPolicyTexts().Read(t); }, "resources",
+       R"(<string name="email">a@b.c</string>)"},
+  };
+  for (const Reader& r : readers) {
+    eng::LogCapture log;
+    EXPECT_FALSE(r.read(nested(r.root, r.first, 200000))) << r.name;
+    EXPECT_TRUE(r.read(nested(r.root, r.first, eng::xml::kMaxDepth - 1))) << r.name << " within the bound";
+  }
+  pugi::xml_document doc;
+  std::string error;
+  EXPECT_FALSE(eng::xml::Load(doc, nested("r", "", eng::xml::kMaxDepth), error));
+  EXPECT_NE(error.find("nested deeper than 256 levels"), std::string::npos) << error;
+  EXPECT_TRUE(eng::xml::Load(doc, nested("r", "", eng::xml::kMaxDepth - 1), error)) << error;
+  EXPECT_EQ(eng::xml::Depth(doc), eng::xml::kMaxDepth);
 }
 
 }  // namespace

@@ -161,6 +161,11 @@ TEST_F(StorageTest, NoWriteFollowsALinkOutOfTheDataFolder) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "is not a folder of the data folder"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "the path leaves the data folder"));
 
+  // A folder where the temporary file would go does not stop the write.
+  std::filesystem::create_directories(dataDir + "/Save/XML/EggSave4.xml" + tmp + "/inside");
+  EXPECT_TRUE(Files::WriteText(dataDir + "/Save/XML/EggSave4.xml", "<egg/>"));
+  EXPECT_EQ(Files::ReadText(dataDir + "/Save/XML/EggSave4.xml").value_or(""), "<egg/>");
+
   EXPECT_EQ(outsideFiles(), before);
   EXPECT_EQ(Files::ReadText(outside + "/victim").value_or(""), "not ours");
   EXPECT_EQ(Files::ReadText(dataDir + "/MainTex3.png").value_or(""), "png");
