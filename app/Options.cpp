@@ -11,12 +11,13 @@ bool ToInt(const std::string& s, int& out) {
 }  // namespace
 
 const char* UsageText() {
-  return "usage: eggstudio [--headless] [--data-dir DIR] [--frames N] [--log FILE] [--size WxH] [--script FILE]\n"
+  return "usage: eggstudio [--headless] [--data-dir DIR] [--frames N] [--log FILE] [--log-times] [--size WxH] [--script FILE]\n"
          "  --headless       run without a window\n"
          "  --data-dir DIR   keep preferences and saved designs under DIR\n"
          "                   (default: $XDG_DATA_HOME/eggstudio or ~/.local/share/eggstudio)\n"
          "  --frames N       run N frames, then quit\n"
          "  --log FILE       also write the log to FILE\n"
+         "  --log-times      start each log line with the milliseconds since start\n"
          "  --size WxH       window size in pixels (default 540x960)\n"
          "  --script FILE    replay a journey script\n";
 }
@@ -33,6 +34,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
     std::string v;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--log-times") {
+      o.logTimes = true;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--log") {

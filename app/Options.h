@@ -9,6 +9,7 @@ struct AppOptions {
   std::string dataDir;     // empty: the default data folder
   int frames = 0;          // 0: run until quit
   std::string logFile;
+  bool logTimes = false;   // elapsed milliseconds at the start of each log line
   int width = 540, height = 960;
   std::string script;      // a journey to replay
 };

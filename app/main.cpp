@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "eggstudio: %s\n%s", error.c_str(), UsageText());
     return 2;
   }
+  eng::Log::SetTimestamps(opts->logTimes);
   if (!opts->logFile.empty() && !eng::Log::SetFile(opts->logFile)) {
     std::fprintf(stderr, "eggstudio: cannot open log file %s\n", opts->logFile.c_str());
     return 2;

@@ -27,6 +27,26 @@ class Backend {
   virtual const char* Name() const = 0;
 };
 
+// The frame loop one frame at a time, for hosts that own the loop (the browser calls Step from
+// its animation callback; benchmarks time each Step). While alive, the backend's input, render
+// and present steps are systems of the world.
+class FrameLoop {
+ public:
+  explicit FrameLoop(Backend& backend);
+  ~FrameLoop();
+  FrameLoop(const FrameLoop&) = delete;
+  FrameLoop& operator=(const FrameLoop&) = delete;
+
+  // Neither the backend nor the app has asked to quit.
+  bool Running() const;
+  // One frame: the backend's frame time (it paces the loop), then every step of the frame.
+  void Step();
+
+ private:
+  Backend& backend_;
+  int input_ = 0, render_ = 0, present_ = 0;
+};
+
 // Runs frames until the backend or the app asks to quit, or maxFrames have run (0: no limit).
 // Returns the number of frames run.
 int RunLoop(Backend& backend, int maxFrames = 0);

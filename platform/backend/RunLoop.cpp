@@ -16,23 +16,35 @@ void Application::Quit() { QuitFlag() = true; }
 bool Application::IsQuitRequested() { return QuitFlag(); }
 void Application::ClearQuit() { QuitFlag() = false; }
 
-int RunLoop(Backend& backend, int maxFrames) {
+FrameLoop::FrameLoop(Backend& backend) : backend_(backend) {
   World& w = World::Get();
-  int input = w.AddSystem(FramePhase::Input, [&] {
+  input_ = w.AddSystem(FramePhase::Input, [this] {
     Input::BeginFrame();
-    backend.PollEvents();
+    backend_.PollEvents();
     Application::ReapChildren();
   });
-  int render = w.AddSystem(FramePhase::Render, [&] { backend.Render(); });
-  int present = w.AddSystem(FramePhase::Present, [&] { backend.Present(); });
+  render_ = w.AddSystem(FramePhase::Render, [this] { backend_.Render(); });
+  present_ = w.AddSystem(FramePhase::Present, [this] { backend_.Present(); });
+}
+
+FrameLoop::~FrameLoop() {
+  World& w = World::Get();
+  w.RemoveSystem(input_);
+  w.RemoveSystem(render_);
+  w.RemoveSystem(present_);
+}
+
+bool FrameLoop::Running() const { return !backend_.QuitRequested() && !Application::IsQuitRequested(); }
+
+void FrameLoop::Step() { World::Get().Frame(backend_.NextFrameTime()); }
+
+int RunLoop(Backend& backend, int maxFrames) {
+  FrameLoop loop(backend);
   int frames = 0;
-  while (!backend.QuitRequested() && !Application::IsQuitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
-    w.Frame(backend.NextFrameTime());
+  while (loop.Running() && (maxFrames <= 0 || frames < maxFrames)) {
+    loop.Step();
     ++frames;
   }
-  w.RemoveSystem(input);
-  w.RemoveSystem(render);
-  w.RemoveSystem(present);
   return frames;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -13,7 +14,10 @@ struct LogState {
   std::vector<LogCapture*> captures;
   LogLevel stderrLevel = LogLevel::Info;
   bool stderrOn = true;
+  bool timestamps = false;
 };
+// Read at static initialisation, so the clock starts with the process rather than the first line.
+const std::chrono::steady_clock::time_point kStart = std::chrono::steady_clock::now();
 LogState& State() {
   static LogState s;
   return s;
@@ -28,13 +32,36 @@ const char* Prefix(LogLevel l) {
 }
 }  // namespace
 
+double Log::ElapsedMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kStart).count();
+}
+
+std::string Log::FormatLine(LogLevel level, std::string_view text, double elapsedMs, bool timestamps) {
+  std::string line;
+  line.reserve(text.size() + 32);
+  if (timestamps) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "[%9.1f ms] ", elapsedMs);
+    line += stamp;
+  }
+  line += '[';
+  line += Prefix(level);
+  line += "] ";
+  line += text;
+  return line;
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
   auto& s = State();
-  if (s.stderrOn && level >= s.stderrLevel)
-    std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
-  if (s.file && *s.file) {
-    *s.file << '[' << Prefix(level) << "] " << text << '\n';
-    s.file->flush();
+  bool toStderr = s.stderrOn && level >= s.stderrLevel;
+  bool toFile = s.file && *s.file;
+  if (toStderr || toFile) {
+    const std::string line = FormatLine(level, text, ElapsedMs(), s.timestamps);
+    if (toStderr) std::fprintf(stderr, "%s\n", line.c_str());
+    if (toFile) {
+      *s.file << line << '\n';
+      s.file->flush();
+    }
   }
   for (LogCapture* c : s.captures) c->entries_.push_back({level, std::string(text)});
 }
@@ -50,6 +77,7 @@ bool Log::SetFile(const std::string& path) {
 
 void Log::SetStderrLevel(LogLevel level) { State().stderrLevel = level; }
 void Log::SetStderrEnabled(bool on) { State().stderrOn = on; }
+void Log::SetTimestamps(bool on) { State().timestamps = on; }
 
 LogCapture::LogCapture() { State().captures.push_back(this); }
 LogCapture::~LogCapture() {

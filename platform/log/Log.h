@@ -25,6 +25,14 @@ class Log {
   // Lines below this level are not printed to stderr (captures and the file still get them).
   static void SetStderrLevel(LogLevel level);
   static void SetStderrEnabled(bool on);
+  // Starts each printed and filed line with the milliseconds since the process started
+  // ("[  1234.5 ms] [info] ..."), so start-up and hitches can be read from a log. Captures keep
+  // the bare text.
+  static void SetTimestamps(bool on);
+  // The line as it is printed: the level tag, and the elapsed time when timestamps are on.
+  static std::string FormatLine(LogLevel level, std::string_view text, double elapsedMs, bool timestamps);
+  // Milliseconds since the process started (the clock the timestamps read).
+  static double ElapsedMs();
 };
 
 // While alive, records every log line. Captures nest; each sees the lines written during its life.

@@ -1,0 +1,274 @@
+// Frames of the whole app in its window (SDL's offscreen driver, Mesa's software renderer, 540 x
+// 960) through scripted phases: start, idle menu, entering the decorating scene, painting, idle
+// decorating, save, share, back to the menu, a gallery of 2,000 designs. Each phase reports the
+// median, p99 and worst frame (wall time from its start to its finished picture, without the 60 Hz
+// pacing) and the
+// CPU per frame and in cores (process CPU time, every thread: the renderer rasterises on its own
+// threads, partly after the frame). The first benchmark is a plain window that only clears and
+// swaps, measured the same way in the same run. The phases share one app session, in order.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/desktop/DesktopServices.h"
+#include "catalogue/SaveItem.h"
+#include "platform/backend/Application.h"
+#include "platform/backend/Backend.h"
+#include "platform/engine/World.h"
+#include "platform/graphics/Texture2D.h"
+#include "platform/log/Log.h"
+#include "platform/script/JourneyRunner.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "scenes/Scenes.h"
+
+namespace {
+using namespace eng;
+
+constexpr int kGallerySize = 2000;
+
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+double WallMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+long RssMb() {
+  std::ifstream in("/proc/self/statm");
+  long pages = 0, resident = 0;
+  in >> pages >> resident;
+  return resident * 4096 / (1024 * 1024);
+}
+
+// Frame figures of one phase.
+struct Frames {
+  std::vector<double> work;  // ms of each frame's work
+  double cpuStart = 0, wallStart = 0;
+  void Begin() {
+    work.clear();
+    cpuStart = CpuMs();
+    wallStart = WallMs();
+  }
+  void Report(benchmark::State& state) {
+    double cpu = CpuMs() - cpuStart, wall = WallMs() - wallStart;
+    if (work.empty()) return;
+    std::vector<double> ms = work;
+    std::sort(ms.begin(), ms.end());
+    state.counters["frames"] = static_cast<double>(ms.size());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    state.counters["worst_ms"] = ms.back();
+    state.counters["cpu_ms_per_frame"] = cpu / static_cast<double>(ms.size());
+    state.counters["cores"] = wall > 0 ? cpu / wall : 0;
+    state.counters["rss_mb"] = static_cast<double>(RssMb());
+  }
+};
+
+// One frame as the loop runs it, timed from its start until the renderer has finished its
+// picture (a one-pixel read waits for that), apart from the pacing wait.
+void TimedFrame(SdlBackend& backend, Frames& f) {
+  float dt = backend.NextFrameTime();
+  double t0 = WallMs();
+  World::Get().Frame(dt);
+  backend.ReadPixels(0, 0, 1, 1);
+  f.work.push_back(WallMs() - t0);
+}
+
+// A data folder with kGallerySize designs in the index, each with a 256 x 256 thumbnail.
+std::string PrepareDataFolder() {
+  std::string dir = (std::filesystem::temp_directory_path() / "egg-frame-bench").string();
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  setenv("HOME", dir.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/share").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
+  DataFolder::Set(dir + "/data");
+  Files::CreateDirectories(DataFolder::Get());
+  Texture2D thumb(256, 256, TextureFormat::RGB24);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x)
+      thumb.SetPixel32(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 180, 255});
+  std::vector<uint8_t> png = thumb.EncodeToPNG();
+  std::string index = "<saves>\n";
+  for (int i = 0; i < kGallerySize; ++i) {
+    int n = SavePaths::kFirstUserDesign + kGallerySize - 1 - i;  // newest first
+    Files::WriteBytes(SavePaths::ThumbFile(n), png.data(), png.size());
+    index += "  <saveItem indexName=\"" + std::to_string(n) + "\" date=\"-\" />\n";
+  }
+  index += "</saves>\n";
+  Files::CreateDirectories(std::filesystem::path(SavePaths::IndexFile()).parent_path().string());
+  Files::WriteText(SavePaths::IndexFile(), index);
+  // Not a first start: that would replace the index with the bundled designs' one.
+  PlayerPrefs::SetInt("isFirstStart", 1);
+  PlayerPrefs::SetInt("SaveIndex", SavePaths::kFirstUserDesign + kGallerySize);
+  PlayerPrefs::Save();
+  return dir;
+}
+
+// The app, started once and carried through the phases in order.
+struct Session {
+  SdlBackend backend;
+  std::unique_ptr<FrameLoop> loop;
+  bool ok = false;
+  std::string error;
+  double startMs = 0;
+
+  Session() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Log::SetStderrLevel(LogLevel::Error);
+    PrepareDataFolder();
+    double t0 = WallMs();
+    BackendConfig config;
+    if (!backend.Init(config)) {
+      error = "no window";
+      return;
+    }
+    RegisterScenes();
+    InstallDesktopServices(false);
+    World::Get().LoadScene(0);
+    loop = std::make_unique<FrameLoop>(backend);
+    Frames first;
+    TimedFrame(backend, first);
+    startMs = WallMs() - t0;
+    ok = true;
+  }
+  ~Session() {
+    loop.reset();
+    World::Get().Reset();
+    backend.Shutdown();
+  }
+
+  // Runs the script, then idles until `atLeast` frames have passed; every frame is timed.
+  bool Run(const std::string& script, int atLeast, Frames& f) {
+    std::string why;
+    auto commands = ParseJourney(script, why);
+    if (!commands) {
+      error = why;
+      return false;
+    }
+    JourneyRunner runner(std::move(*commands), false);
+    int n = 0;
+    while ((!runner.finished() || n < atLeast) && loop->Running() && n < 5000) {
+      TimedFrame(backend, f);
+      ++n;
+    }
+    if (runner.failed()) error = "the script failed (see the log)";
+    return !runner.failed() && loop->Running();
+  }
+};
+
+Session& App() {
+  static Session s;
+  return s;
+}
+
+void Phase(benchmark::State& state, const char* script, int atLeast) {
+  Session& s = App();
+  if (!s.ok) return state.SkipWithError(s.error.c_str());
+  Frames f;
+  for (auto _ : state) {
+    f.Begin();
+    if (!s.Run(script, atLeast, f)) return state.SkipWithError(s.error.c_str());
+  }
+  f.Report(state);
+}
+
+// ---- the plain window: the same backend and pacing, each frame only cleared and swapped
+
+void BM_PlainWindowClearAndSwap(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  World::Get().Reset();
+  SdlBackend backend;
+  BackendConfig c;
+  c.sound = false;
+  if (!backend.Init(c)) return state.SkipWithError("no window");
+  backend.drawHook = [](GlRenderer&) {};
+  Frames f;
+  {
+    FrameLoop loop(backend);
+    for (auto _ : state) {
+      f.Begin();
+      for (int i = 0; i < 180; ++i) TimedFrame(backend, f);
+    }
+    f.Report(state);
+  }
+  backend.Shutdown();
+  World::Get().Reset();
+}
+BENCHMARK(BM_PlainWindowClearAndSwap)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- the app's phases, in the order a person goes through them
+
+void BM_Start(benchmark::State& state) {
+  Session& s = App();
+  if (!s.ok) return state.SkipWithError(s.error.c_str());
+  for (auto _ : state) {
+  }
+  state.counters["first_frame_ms"] = s.startMs;
+  state.counters["rss_mb"] = static_cast<double>(RssMb());
+}
+BENCHMARK(BM_Start)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_IdleMenu(benchmark::State& state) { Phase(state, "wait 1\n", 180); }
+BENCHMARK(BM_IdleMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_EnterDecorating(benchmark::State& state) {
+  Phase(state, "tap Canvas/MainMenu/ButtonPlay\nwait 2.5\ntap Canvas/KuvanjeMenu/ScrolHolderAllColor/Mask/Scroll 4\nwait 3.5\n", 0);
+}
+BENCHMARK(BM_EnterDecorating)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Painting(benchmark::State& state) {
+  Phase(state,
+        "tap Canvas/KuvanjeMenu/TopBar/ButtonNext\nwait 1.5\n"
+        "tap Canvas/PatternMenu/Tools/ScrolHolderBrushColor/Mask/Scroll 1\n"
+        "tap Canvas/PatternMenu/Tools/ScrolHolderPattern/Mask/Scroll 5\nwait 0.5\n"
+        "drag 330 650 750 670 60\ndrag 750 700 330 720 60\ndrag 330 760 750 780 60\n",
+        0);
+}
+BENCHMARK(BM_Painting)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_IdleDecorating(benchmark::State& state) { Phase(state, "wait 1\n", 180); }
+BENCHMARK(BM_IdleDecorating)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Save(benchmark::State& state) {
+  Phase(state,
+        "tap Canvas/PatternMenu/TopBar/ButtonNext\nwait 2\ntap Canvas/StickerMenu/TopBar/ButtonNext\nwait 2\n"
+        "tap Canvas/EmoticonMenu/TopBar/ButtonNext\nwait 2\n"
+        "tap Canvas/SaveShareMenu/Tools/ButtonSave\nwait 2.5\ntap Canvas/PopUpInfo/ButtonClose\nwait 1\n",
+        0);
+}
+BENCHMARK(BM_Save)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Share(benchmark::State& state) {
+  Phase(state, "tap Canvas/SaveShareMenu/Tools/ButtonShare\nwait 2\ntap Canvas/SharePicture/Card/ButtonExit\nwait 0.5\n", 0);
+}
+BENCHMARK(BM_Share)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BackToMenu(benchmark::State& state) { Phase(state, "tap Canvas/SaveShareMenu/TopBar/ButtonHome\nwait 3\n", 0); }
+BENCHMARK(BM_BackToMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_GalleryOpen2000(benchmark::State& state) { Phase(state, "tap Canvas/MainMenu/ButtonLoad\nwait 2\n", 0); }
+BENCHMARK(BM_GalleryOpen2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_GalleryScroll2000(benchmark::State& state) {
+  Phase(state, "drag 540 1500 540 500 40\nwait 0.3\ndrag 540 1500 540 500 40\nwait 0.3\ndrag 540 500 540 1500 40\nwait 0.5\n", 0);
+}
+BENCHMARK(BM_GalleryScroll2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_GalleryIdle2000(benchmark::State& state) { Phase(state, "wait 1\n", 180); }
+BENCHMARK(BM_GalleryIdle2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

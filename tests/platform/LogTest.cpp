@@ -1,0 +1,59 @@
+// Log lines as printed and filed: the level tag, and the elapsed time when asked for.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/log/Log.h"
+
+using namespace eng;
+
+namespace {
+
+TEST(LogTest, LinesCarryTheElapsedMillisecondsOnlyWhenAsked) {
+  struct Case {
+    LogLevel level;
+    double ms;
+    bool stamps;
+    const char* line;
+  } cases[] = {
+      {LogLevel::Info, 12.34, false, "[info] saved"},
+      {LogLevel::Error, 0.0, true, "[      0.0 ms] [error] saved"},
+      {LogLevel::Warning, 1234.56, true, "[   1234.6 ms] [warning] saved"},
+      {LogLevel::Info, 123456789.0, true, "[123456789.0 ms] [info] saved"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Log::FormatLine(c.level, "saved", c.ms, c.stamps), c.line);
+}
+
+TEST(LogTest, TheFileGetsStampedLinesAndCapturesTheBareText) {
+  const std::string path = (std::filesystem::temp_directory_path() / "egg-log-times.txt").string();
+  std::filesystem::remove(path);
+  ASSERT_TRUE(Log::SetFile(path));
+  Log::SetStderrEnabled(false);
+  double before = Log::ElapsedMs();
+  {
+    LogCapture capture;
+    Log::SetTimestamps(true);
+    Log::Info("first");
+    Log::SetTimestamps(false);
+    Log::Info("second");
+    ASSERT_EQ(capture.entries().size(), 2u);
+    EXPECT_EQ(capture.entries()[0].text, "first");
+  }
+  Log::SetFile("");
+  Log::SetStderrEnabled(true);
+  std::ifstream in(path);
+  std::string first, second;
+  std::getline(in, first);
+  std::getline(in, second);
+  double ms = -1;
+  ASSERT_EQ(first.front(), '[');
+  std::istringstream(first.substr(1)) >> ms;
+  EXPECT_GE(ms, before);
+  EXPECT_NE(first.find(" ms] [info] first"), std::string::npos) << first;
+  EXPECT_EQ(second, "[info] second");
+  std::filesystem::remove(path);
+}
+
+}  // namespace
