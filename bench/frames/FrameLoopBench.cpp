@@ -27,6 +27,7 @@
 #include "platform/graphics/Texture2D.h"
 #include "platform/log/Log.h"
 #include "platform/script/JourneyRunner.h"
+#include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -77,12 +78,13 @@ struct Frames {
 };
 
 // One frame as the loop runs it, timed from its start until the renderer has finished its
-// picture (a one-pixel read waits for that), apart from the pacing wait.
+// picture (a one-pixel read of the back buffer waits for that; it draws nothing of its own),
+// apart from the pacing wait.
 void TimedFrame(SdlBackend& backend, Frames& f) {
   float dt = backend.NextFrameTime();
   double t0 = WallMs();
   World::Get().Frame(dt);
-  backend.ReadPixels(0, 0, 1, 1);
+  backend.renderer()->ReadPixels(0, 0, 1, 1);
   f.work.push_back(WallMs() - t0);
 }
 

@@ -32,6 +32,8 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const;
+  // Destroy was asked for; the component goes at the end of the frame.
+  bool destroyPending() const { return destroyPending_; }
 
   // Lifecycle hooks, in the order the engine calls them.
   virtual void Awake() {}

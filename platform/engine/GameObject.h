@@ -2,6 +2,7 @@
 // components. Objects are owned by the world; code holds raw pointers within a frame and Ref<>
 // across frames.
 #pragma once
+#include <typeinfo>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,16 +97,25 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
   return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
+namespace detail {
+// A component as T, or null. A final kind is told by its exact type, far cheaper than a
+// dynamic_cast that fails (most of them do: an object has few components of the kind asked for).
+template <class T> T* As(Component* c) {
+  if constexpr (std::is_final_v<T>) return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+  else return dynamic_cast<T*>(c);
+}
+}  // namespace detail
+
 template <class T> T* GameObject::GetComponent() const {
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+    if (auto* t = detail::As<T>(c.get()); t && c->IsAlive()) return t;
   return nullptr;
 }
 
 template <class T> std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+    if (auto* t = detail::As<T>(c.get()); t && c->IsAlive()) out.push_back(t);
   return out;
 }
 

@@ -50,13 +50,13 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 }
 
 Camera* Camera::main() {
-  for (Camera* c : GameObject::FindObjectsOfType<Camera>())
+  for (Camera* c : Instances<Camera>::Enabled())
     if (c->gameObject()->tag == "MainCamera") return c;
   return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> cams = GameObject::FindObjectsOfType<Camera>();
+  std::vector<Camera*> cams = Instances<Camera>::Enabled();
   std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return cams;
 }

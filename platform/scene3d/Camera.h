@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Instances.h"
 #include "platform/math/Color.h"
 #include "platform/scene3d/Ray.h"
 
@@ -13,8 +14,8 @@ namespace eng {
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
-class Camera : public ComponentBase<Camera> {
- public:
+// What a camera sees and how it clears, apart from the component so that a copy takes them all.
+struct CameraSettings {
   bool orthographic = false;
   float fieldOfView = 60.0f;       // vertical, degrees (perspective)
   float orthographicSize = 5.0f;   // half the view's height in world units (orthographic)
@@ -25,6 +26,14 @@ class Camera : public ComponentBase<Camera> {
   Color backgroundColor{0.192f, 0.302f, 0.475f, 1.0f};
   int cullingMask = ~0;            // layers drawn: bit 1 << layer
   Rect rect{0, 0, 1, 1};           // viewport as fractions of the screen
+};
+
+class Camera : public ComponentBase<Camera>, public CameraSettings {
+ public:
+  Camera() { Instances<Camera>::Add(this); }
+  Camera(const Camera& o) : ComponentBase(o), CameraSettings(o) { Instances<Camera>::Add(this); }
+  Camera& operator=(const Camera&) = delete;
+  ~Camera() override { Instances<Camera>::Remove(this); }
 
   // The viewport in screen pixels.
   float pixelWidth() const;

@@ -1,12 +1,13 @@
 // The mesh an object shows (MeshFilter) and how it is drawn (MeshRenderer with its material).
 #pragma once
 #include "platform/engine/Component.h"
+#include "platform/engine/Instances.h"
 #include "platform/scene3d/Material.h"
 #include "platform/scene3d/Mesh.h"
 
 namespace eng {
 
-class MeshFilter : public ComponentBase<MeshFilter> {
+class MeshFilter final : public ComponentBase<MeshFilter> {
  public:
   MeshPtr sharedMesh;
   MeshPtr mesh() const { return sharedMesh; }
@@ -14,9 +15,13 @@ class MeshFilter : public ComponentBase<MeshFilter> {
 
 class MeshRenderer : public ComponentBase<MeshRenderer> {
  public:
-  MeshRenderer() = default;
+  MeshRenderer() { Instances<MeshRenderer>::Add(this); }
   // A copied renderer shares the material until its own material() is asked for.
-  MeshRenderer(const MeshRenderer& o) : ComponentBase(o), sharedMaterial(o.sharedMaterial) {}
+  MeshRenderer(const MeshRenderer& o) : ComponentBase(o), sharedMaterial(o.sharedMaterial) {
+    Instances<MeshRenderer>::Add(this);
+  }
+  MeshRenderer& operator=(const MeshRenderer&) = delete;
+  ~MeshRenderer() override { Instances<MeshRenderer>::Remove(this); }
 
   // The material as set in the scene; shared with every renderer that was given it.
   MaterialPtr sharedMaterial;

@@ -6,6 +6,7 @@
 namespace eng {
 
 bool GlFrameCapture::Read(int x, int y, int w, int h, std::vector<Color32>& out) {
+  if (ensureDrawn_) ensureDrawn_();
   if (w < 0 || h < 0 || renderer_.width() <= 0) return false;
   out = renderer_.ReadPixels(x, y, w, h);
   for (auto& p : out) p.a = 255;

@@ -45,15 +45,14 @@ ShaderKind ShaderKindOf(const Material& m) {
   return ShaderKind::Standard;
 }
 
-int DrawCameras(GlRenderer& r, const std::function<void(const Camera&)>& afterCamera) {
-  // Handles: an OnPostRender may destroy objects or switch cameras off.
-  std::vector<Ref<Camera>> cams;
-  for (Camera* c : Camera::allCameras()) cams.emplace_back(c);
-  std::vector<MeshRenderer*> renderers = GameObject::FindObjectsOfType<MeshRenderer>();
-  int drawn = 0;
-  for (auto& cam : cams) {
-    if (!cam || !cam->isActiveAndEnabled()) continue;
-    std::vector<MeshItem> items;
+SceneFrame CollectCameras() {
+  SceneFrame frame;
+  std::vector<MeshRenderer*> renderers = Instances<MeshRenderer>::Enabled();
+  for (Camera* cam : Camera::allCameras()) {
+    if (!cam->isActiveAndEnabled()) continue;
+    CameraPass pass;
+    pass.camera = cam;
+    pass.view = ViewOf(*cam);
     for (MeshRenderer* mr : renderers) {
       if (!mr->IsAlive() || !mr->isActiveAndEnabled()) continue;
       GameObject* go = mr->gameObject();
@@ -62,6 +61,7 @@ int DrawCameras(GlRenderer& r, const std::function<void(const Camera&)>& afterCa
       if (!mf || !mf->sharedMesh || !mr->sharedMaterial) continue;
       const Mesh& mesh = *mf->sharedMesh;
       const Material& mat = *mr->sharedMaterial;
+      frame.keepMeshes.push_back(mf->sharedMesh);
       MeshItem it;
       it.mesh.key = mesh.GetInstanceID();
       it.mesh.version = mesh.version;
@@ -73,25 +73,51 @@ int DrawCameras(GlRenderer& r, const std::function<void(const Camera&)>& afterCa
       it.mesh.boundsMax = mesh.bounds().max();
       it.model = go->transform().localToWorldMatrix();
       it.shader = ShaderKindOf(mat);
-      it.main = Binding(mat, "_MainTex");
+      auto bind = [&](const char* slot) {
+        TexBinding b = Binding(mat, slot);
+        if (b.texture) frame.keepTextures.push_back(mat.GetTexture(slot));
+        return b;
+      };
+      it.main = bind("_MainTex");
       if (it.shader == ShaderKind::Egg) {
-        it.mask = Binding(mat, "_Maskazasljokice");
-        it.face = Binding(mat, "_EmoTex");
+        it.mask = bind("_Maskazasljokice");
+        it.face = bind("_EmoTex");
       }
       it.color = mat.GetColor("_Color");
       it.queue = mat.renderQueue;
       if (it.shader == ShaderKind::Transparent || it.shader == ShaderKind::Water) it.queue = std::max(it.queue, 3000);
       it.twoSided = it.shader == ShaderKind::Unlit;
-      items.push_back(it);
+      pass.items.push_back(it);
     }
-    r.DrawCamera(ViewOf(*cam), items);
-    if (afterCamera) afterCamera(*cam);
+    frame.passes.push_back(std::move(pass));
+  }
+  return frame;
+}
+
+bool DrawPass(GlRenderer& r, const CameraPass& pass) {
+  if (!pass.camera || !pass.camera->isActiveAndEnabled()) return false;
+  std::vector<MeshItem> items = pass.items;  // the renderer orders them in place
+  r.DrawCamera(pass.view, items);
+  return true;
+}
+
+void PostRender(const CameraPass& pass) {
+  if (!pass.camera || !pass.camera->isActiveAndEnabled()) return;
+  // Handles: an OnPostRender may destroy objects or switch cameras off.
+  std::vector<Ref<Component>> parts;
+  for (auto& comp : pass.camera->gameObject()->components()) parts.emplace_back(comp.get());
+  for (auto& comp : parts)
+    if (comp && comp->isActiveAndEnabled()) comp->OnPostRender();
+}
+
+int DrawCameras(GlRenderer& r, const std::function<void(const Camera&)>& afterCamera) {
+  SceneFrame frame = CollectCameras();
+  int drawn = 0;
+  for (const CameraPass& pass : frame.passes) {
+    if (!DrawPass(r, pass)) continue;
+    if (afterCamera) afterCamera(*pass.camera);
     ++drawn;
-    if (!cam) continue;
-    std::vector<Ref<Component>> parts;
-    for (auto& comp : cam->gameObject()->components()) parts.emplace_back(comp.get());
-    for (auto& comp : parts)
-      if (comp && comp->isActiveAndEnabled()) comp->OnPostRender();
+    PostRender(pass);
   }
   return drawn;
 }

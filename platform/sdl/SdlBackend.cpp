@@ -97,7 +97,8 @@ bool SdlBackend::Init(const BackendConfig& config) {
     Shutdown();
     return false;
   }
-  FrameCapture::Set(std::make_shared<GlFrameCapture>(*renderer_));
+  FrameCapture::Set(std::make_shared<GlFrameCapture>(*renderer_, [this] { EnsureDrawn(); }));
+  if (const char* redraw = SDL_getenv("EGG_REDRAW")) redrawEveryFrame = std::string(redraw) == "always";
   if (config.sound) {
     auto audio = std::make_shared<SdlAudioDevice>();
     if (audio->open()) {
@@ -133,6 +134,11 @@ void SdlBackend::PollEvents() {
           e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
         UpdateGeometry();
         g = {windowW_, windowH_, drawableW_, drawableH_};
+        gate_.Invalidate();
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                 e.window.event == SDL_WINDOWEVENT_RESTORED) {
+        // The window system may have lost the picture on screen.
+        gate_.Invalidate();
       } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
         quit_ = true;
       }
@@ -156,7 +162,8 @@ float SdlBackend::NextFrameTime() {
     }
   } else {
     // Even with vsync asked for, a driver may not wait: never more than 250 frames a second.
-    const uint64_t frame = freq / 250;
+    // A frame that was not shown did not wait for the display either: pace it at 60.
+    const uint64_t frame = drawn_ ? freq / 250 : freq / 60;
     if (now - lastCounter_ < frame) {
       SDL_Delay(static_cast<Uint32>((frame - (now - lastCounter_)) * 1000 / freq));
       while ((now = SDL_GetPerformanceCounter()) - lastCounter_ < frame) {
@@ -170,25 +177,71 @@ float SdlBackend::NextFrameTime() {
 }
 
 void SdlBackend::Render() {
+  drawn_ = false;
   if (!renderer_) return;
+  if (drawHook) {
+    renderer_->BeginFrame(drawableW_, drawableH_, clearColor, static_cast<float>(World::Get().time()));
+    drawHook(*renderer_);
+    renderer_->EndFrame();
+    drawn_ = true;
+    return;
+  }
+  scene_ = CollectCameras();
+  ui_ = ui::BuildDrawList();
+  const double now = World::Get().time();
+  if (gate_.NeedsDrawing(scene_, ui_, drawableW_, drawableH_, clearColor, now) || redrawEveryFrame) BeginDrawing();
+  // Each camera's OnPostRender follows its own drawing; in a frame left undrawn (it looks like
+  // the one on screen) the cameras are told all the same, and a read-back among them draws the
+  // passes up to its camera first (EnsureDrawn).
+  inRender_ = true;
+  for (size_t i = 0; i < scene_.passes.size(); ++i) {
+    notifying_ = i;
+    if (drawn_) DrawPassAt(i);
+    PostRender(scene_.passes[i]);
+  }
+  inRender_ = false;
+  if (drawn_) FinishDrawing();
+}
+
+void SdlBackend::BeginDrawing() {
+  drawn_ = true;
+  passesDrawn_ = 0;
   renderer_->BeginFrame(drawableW_, drawableH_, clearColor, static_cast<float>(World::Get().time()));
-  if (drawHook) drawHook(*renderer_);
-  else DrawWorld();
+}
+
+void SdlBackend::DrawPassAt(size_t i) {
+  for (; passesDrawn_ <= i && passesDrawn_ < scene_.passes.size(); ++passesDrawn_) {
+    const CameraPass& pass = scene_.passes[passesDrawn_];
+    if (DrawPass(*renderer_, pass)) DrawInterface(*renderer_, ui_, pass.camera.get());
+  }
+}
+
+void SdlBackend::FinishDrawing() {
+  DrawPassAt(scene_.passes.size());
+  DrawInterface(*renderer_, ui_, nullptr);
   renderer_->EndFrame();
 }
 
-void SdlBackend::DrawWorld() {
-  DrawList list = ui::BuildDrawList();
-  DrawCameras(*renderer_, [&](const Camera& cam) { DrawInterface(*renderer_, list, &cam); });
-  DrawInterface(*renderer_, list, nullptr);
+void SdlBackend::EnsureDrawn() {
+  if (!renderer_ || drawn_ || drawHook) return;
+  BeginDrawing();
+  if (inRender_) {
+    // Inside a camera's OnPostRender: that camera's drawing and none after it; Render draws the
+    // rest of the frame as it goes on.
+    DrawPassAt(notifying_);
+    return;
+  }
+  FinishDrawing();
 }
 
 void SdlBackend::Present() {
-  if (window_) SDL_GL_SwapWindow(window_);
+  // An undrawn frame leaves the last picture on screen; swapping would show a stale buffer.
+  if (window_ && drawn_) SDL_GL_SwapWindow(window_);
 }
 
-std::vector<Color32> SdlBackend::ReadPixels(int x, int y, int w, int h) const {
+std::vector<Color32> SdlBackend::ReadPixels(int x, int y, int w, int h) {
   if (!renderer_) return {};
+  EnsureDrawn();
   return renderer_->ReadPixels(x, y, w, h);
 }
 

@@ -9,6 +9,9 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/math/Color.h"
+#include "platform/sdl/RedrawGate.h"
+#include "platform/sdl/SceneDraw.h"
+#include "platform/ui/DrawList.h"
 
 struct SDL_Window;
 
@@ -33,16 +36,27 @@ class SdlBackend : public Backend {
   // What the context turned out to be ("4.5 (Core Profile) Mesa ...", "OpenGL ES 3.2 ...").
   const std::string& glVersion() const { return glVersion_; }
   bool isGles() const { return gles_; }
-  // Pixels of the frame drawn last (back buffer), rows from the bottom, RGBA.
-  std::vector<Color32> ReadPixels(int x, int y, int w, int h) const;
+  // Pixels of this frame (drawn first if Render left it undrawn), rows from the bottom, RGBA.
+  std::vector<Color32> ReadPixels(int x, int y, int w, int h);
   GlRenderer* renderer() const { return renderer_.get(); }
   // What each frame draws after the clear (the scene and the interface); tests set their own.
+  // With a hook every frame is drawn.
   std::function<void(GlRenderer&)> drawHook;
   Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+  // Draw every frame, changed or not (EGG_REDRAW=always sets it; for comparisons).
+  bool redrawEveryFrame = false;
+
+  // Whether the last Render drew (a frame that looks like the one on screen is not drawn, nor
+  // shown again).
+  bool drewThisFrame() const { return drawn_; }
+  // Draws the frame now if Render left it undrawn: a read-back must see the frame's picture.
+  void EnsureDrawn();
 
  private:
   void UpdateGeometry();
-  void DrawWorld();
+  void BeginDrawing();
+  void DrawPassAt(size_t pass);
+  void FinishDrawing();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
@@ -54,6 +68,13 @@ class SdlBackend : public Backend {
   bool started_ = false;
   bool ownsAudio_ = false;
   bool vsync_ = false;
+  bool drawn_ = false;      // this frame's picture is (being) drawn
+  bool inRender_ = false;   // Render is telling the cameras, pass by pass
+  size_t passesDrawn_ = 0;  // passes of this frame drawn so far
+  size_t notifying_ = 0;    // the pass whose camera is being told it rendered
+  RedrawGate gate_;
+  SceneFrame scene_;  // this frame's cameras and interface, as collected by Render
+  DrawList ui_;
   uint64_t lastCounter_ = 0;
   int windowW_ = 0, windowH_ = 0, drawableW_ = 0, drawableH_ = 0;
 };

@@ -69,8 +69,10 @@ GroupState EffectiveGroupState(const GameObject* go) {
   GroupState s;
   for (const GameObject* g = go; g; g = g->parent()) {
     bool stop = false;
-    for (CanvasGroup* cg : g->GetComponents<CanvasGroup>()) {
-      if (!cg->enabled()) continue;
+    // Asked for every control every frame: no list is built.
+    for (auto& c : g->components()) {
+      CanvasGroup* cg = detail::As<CanvasGroup>(c.get());
+      if (!cg || !cg->IsAlive() || !cg->enabled()) continue;
       s.alpha *= cg->alpha;
       s.interactable = s.interactable && cg->interactable;
       s.blocksRaycasts = s.blocksRaycasts && cg->blocksRaycasts;

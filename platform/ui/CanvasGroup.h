@@ -7,7 +7,7 @@ namespace eng {
 
 class GameObject;
 
-class CanvasGroup : public ComponentBase<CanvasGroup> {
+class CanvasGroup final : public ComponentBase<CanvasGroup> {
  public:
   float alpha = 1;
   bool interactable = true;

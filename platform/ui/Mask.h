@@ -4,7 +4,7 @@
 
 namespace eng {
 
-class Mask : public ComponentBase<Mask> {
+class Mask final : public ComponentBase<Mask> {
  public:
   // Whether the mask's own Image is drawn too.
   bool showMaskGraphic = true;

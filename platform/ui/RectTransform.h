@@ -10,7 +10,7 @@
 
 namespace eng {
 
-class RectTransform : public ComponentBase<RectTransform> {
+class RectTransform final : public ComponentBase<RectTransform> {
  public:
   // Anchors and pivot are fractions (0..1) of the parent's rectangle and of this one; sizes and
   // positions are in the parent's local units (canvas units below a canvas).

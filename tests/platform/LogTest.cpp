@@ -50,7 +50,7 @@ TEST(LogTest, TheFileGetsStampedLinesAndCapturesTheBareText) {
   double ms = -1;
   ASSERT_EQ(first.front(), '[');
   std::istringstream(first.substr(1)) >> ms;
-  EXPECT_GE(ms, before);
+  EXPECT_GE(ms, before - 0.05);  // printed to a tenth
   EXPECT_NE(first.find(" ms] [info] first"), std::string::npos) << first;
   EXPECT_EQ(second, "[info] second");
   std::filesystem::remove(path);

@@ -1,0 +1,188 @@
+// A still screen is not drawn again: a frame is drawn when anything it shows changed (a texture
+// applied, an object moved or switched off, an interface colour or text), glitter in view
+// twinkles at the lower rate, the cameras hear of every frame, and a read-back in an undrawn
+// frame still sees the frame's picture.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/engine/GameObject.h"
+#include "platform/graphics/FrameCapture.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/MeshGen.h"
+#include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/ShaderNames.h"
+#include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/RedrawGate.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+using namespace eng;
+
+Color32 Pixel(int x, int y) {
+  std::vector<Color32> px;
+  EXPECT_TRUE(FrameCapture::Get().Read(x, y, 1, 1, px));
+  return px.empty() ? Color32{} : px[0];
+}
+
+class CountRenders : public ComponentBase<CountRenders> {
+ public:
+  void OnPostRender() override {
+    ++calls;
+    if (readAt.first >= 0) seen = Pixel(readAt.first, readAt.second);
+  }
+  int calls = 0;
+  std::pair<int, int> readAt{-1, -1};
+  Color32 seen{};
+};
+
+class RedrawTest : public eggtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    BackendConfig c;
+    c.sound = false;
+    ASSERT_TRUE(backend.Init(c));
+    auto* camGo = GameObject::Create("Camera");
+    camGo->transform().localPosition = {0, 0, 10};
+    camera = camGo->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 4.8f;  // 100 pixels a unit on the 540 x 960 window
+    camera->backgroundColor = {0, 0, 0, 1};
+    counter = camGo->AddComponent<CountRenders>();
+    texture = std::make_shared<Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) texture->SetPixel32(x, y, {255, 0, 0, 255});
+    texture->Apply();
+    quad = MakeQuad("Quad", shader::kUnlit, {-1.5f, 0, 0});
+    quad->sharedMaterial->SetTexture("_MainTex", texture);
+    GameObject* canvasGo = GameObject::Create("Canvas");
+    canvasGo->AddComponent<RectTransform>();
+    canvasGo->AddComponent<Canvas>();
+    GameObject* imgGo = GameObject::Create("Blue", canvasGo);
+    auto* rt = imgGo->AddComponent<RectTransform>();
+    rt->sizeDelta = {100, 100};
+    rt->SetAnchoredPosition({0, 600});
+    image = imgGo->AddComponent<Image>();
+    image->color = {0, 0, 1, 1};
+    GameObject* textGo = GameObject::Create("Label", canvasGo);
+    textGo->AddComponent<RectTransform>()->sizeDelta = {600, 120};
+    label = textGo->AddComponent<Text>();
+    label->text = "Eggs";
+  }
+  void TearDown() override {
+    backend.Shutdown();
+    EngineTest::TearDown();
+  }
+  MeshRenderer* MakeQuad(const std::string& name, const char* shaderName, Vector3 pos) {
+    auto* go = GameObject::Create(name);
+    go->transform().localPosition = pos;
+    go->AddComponent<MeshFilter>()->sharedMesh = MeshGen::Quad(1, 1);
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->sharedMaterial = std::make_shared<Material>(shaderName);
+    return r;
+  }
+  // One frame of the clock, then the backend's render step; whether it drew.
+  bool Frame() {
+    Frames(1);
+    backend.Render();
+    backend.Present();
+    return backend.drewThisFrame();
+  }
+  SdlBackend backend;
+  Camera* camera = nullptr;
+  CountRenders* counter = nullptr;
+  TexturePtr texture;
+  MeshRenderer* quad = nullptr;
+  Image* image = nullptr;
+  Text* label = nullptr;
+};
+
+TEST_F(RedrawTest, AStillFrameIsNotDrawnAndEveryChangeIsDrawnOnce) {
+  ASSERT_TRUE(Frame());
+  EXPECT_FALSE(Frame());
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"a texture applied", [&] { texture->SetPixel32(0, 0, {0, 255, 0, 255}); texture->Apply(); }},
+      {"an object moved", [&] { quad->gameObject()->transform().localPosition = {-1.0f, 0, 0}; }},
+      {"an object switched off", [&] { quad->gameObject()->SetActive(false); }},
+      {"an object switched on", [&] { quad->gameObject()->SetActive(true); }},
+      {"a material colour", [&] { quad->sharedMaterial->SetColor({0.5f, 1, 1, 1}); }},
+      {"the camera's background", [&] { camera->backgroundColor = {0.2f, 0, 0, 1}; }},
+      {"an interface colour", [&] { image->color = {0, 1, 0, 1}; }},
+      {"an interface text", [&] { label->text = "Eggs!"; }},
+      {"an interface object moved", [&] { image->GetComponent<RectTransform>()->SetAnchoredPosition({0, 500}); }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_TRUE(Frame()) << c.what;
+    EXPECT_FALSE(Frame()) << c.what << ": drawn again unchanged";
+  }
+  // Texture changes that nothing shows draw nothing.
+  auto unseen = std::make_shared<Texture2D>(4, 4);
+  unseen->Apply();
+  EXPECT_FALSE(Frame());
+}
+
+TEST_F(RedrawTest, CamerasHearOfEveryFrameAndAReadBackSeesTheUndrawnFramesPicture) {
+  ASSERT_TRUE(Frame());
+  const int before = counter->calls;
+  EXPECT_FALSE(Frame());
+  EXPECT_EQ(counter->calls, before + 1);
+  // Scribble over the back buffer: a read in a frame left undrawn must not see it.
+  backend.renderer()->BeginFrame(540, 960, {1, 1, 0, 1}, 0);
+  backend.renderer()->EndFrame();
+  counter->readAt = {120, 480};  // the red quad
+  EXPECT_TRUE(Frame());          // drawn for the read, and so shown
+  EXPECT_EQ(counter->seen, (Color32{255, 0, 0, 255}));
+  counter->readAt = {-1, -1};
+  // And one at the end of a frame (a screenshot): the whole frame, the interface included.
+  EXPECT_FALSE(Frame());
+  backend.renderer()->BeginFrame(540, 960, {1, 1, 0, 1}, 0);
+  backend.renderer()->EndFrame();
+  EXPECT_FALSE(Frame());
+  EXPECT_EQ(Pixel(270, 780), (Color32{0, 0, 255, 255}));  // the blue square (canvas y 600)
+  EXPECT_EQ(Pixel(120, 480), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(Pixel(5, 5), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(RedrawTest, GlitterInViewTwinklesAtTheLowerRate) {
+  auto* egg = MakeQuad("Egg", shader::kEgg, {1.5f, 0, 0});
+  auto mask = std::make_shared<Texture2D>(8, 8);  // transparent black: no glitter
+  mask->Apply();
+  egg->sharedMaterial->SetTexture("_Maskazasljokice", mask);
+  struct Case {
+    const char* what;
+    bool glitter;
+    Vector3 at;
+    bool twinkles;
+  } cases[] = {
+      {"no glitter in the mask", false, {1.5f, 0, 0}, false},
+      {"glitter in view", true, {1.5f, 0, 0}, true},
+      {"glitter out of view", true, {40, 0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) mask->SetPixel32(x, y, c.glitter && x == 3 ? Color32{255, 255, 255, 255} : Color32{});
+    mask->Apply();
+    egg->gameObject()->transform().localPosition = c.at;
+    Frame();
+    int drawn = 0;
+    for (int i = 0; i < 60; ++i) drawn += Frame();
+    // One second at 60 frames: 1 / kShimmerInterval frames when it twinkles, none when not.
+    if (c.twinkles) {
+      EXPECT_GE(drawn, static_cast<int>(1.0 / RedrawGate::kShimmerInterval) - 1) << c.what;
+      EXPECT_LE(drawn, static_cast<int>(1.0 / RedrawGate::kShimmerInterval) + 1) << c.what;
+    } else {
+      EXPECT_EQ(drawn, 0) << c.what;
+    }
+  }
+}
+
+}  // namespace
