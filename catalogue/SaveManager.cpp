@@ -127,7 +127,17 @@ eng::Routine SaveManager::SaveDesign() {
     co_return;
   }
   const int n = Parser::saveIndex;  // kept: the shared number may move on before the end
-  if (!Parser::SaveXMLDesign() || !SaveTextureFace()) {
+  // The textures are encoded over the next frames rather than in this one; nothing is written
+  // before they are done, so a save cut short meanwhile leaves no file behind.
+  std::optional<TextureEncodes> encodes = StartTextureEncodes();
+  bool written = encodes.has_value();
+  if (written) {
+    // A fixed number of frames, not "until ready": a run on the fixed time step (journeys,
+    // tests) takes the same frames every time; a slower machine waits at the end instead.
+    for (int frame = 0; frame < kEncodeFrames; ++frame) co_await eng::NextFrame{};
+    written = Parser::SaveXMLDesign() && WriteTextureFiles(n, *encodes);
+  }
+  if (!written) {
     eng::Log::Error("SaveDesign: the design " + std::to_string(n) + " could not be written; nothing saved");
     for (const std::string& path : {SavePaths::DesignFile(n), SavePaths::MainTexFile(n), SavePaths::MaskFile(n)})
       eng::Files::Delete(path);
@@ -169,26 +179,38 @@ eng::Routine SaveManager::SaveDesign() {
   TellSaved(indexed);
 }
 
-bool SaveManager::SaveTextureFace() {
+std::optional<SaveManager::TextureEncodes> SaveManager::StartTextureEncodes() {
   DesignCanvas* egg = Egg();
-  const int n = Parser::saveIndex;
   eng::TexturePtr main = egg ? egg->MainTexture() : nullptr;
   eng::TexturePtr mask = egg ? egg->GlitterMask() : nullptr;
   if (!main || !mask) {
     eng::Log::Error("SaveTextureFace: the egg has no textures to save");
-    return false;
+    return std::nullopt;
   }
   if (main->width() < 1 || main->height() < 1 || mask->width() < 1 || mask->height() < 1) {
     eng::Log::Error("SaveTextureFace: the egg's textures are empty");
-    return false;
+    return std::nullopt;
   }
-  // The two encodings are independent and take most of this frame, so the glitter mask is
-  // encoded on a helper thread meanwhile. It only reads that texture's pixels, which nothing
-  // changes before the join; files and the log stay on this thread.
-  std::future<std::vector<uint8_t>> maskPng = std::async(std::launch::async, [mask] { return mask->EncodeToPNG(); });
-  const std::vector<uint8_t> mainPng = main->EncodeToPNG();
-  const std::vector<uint8_t> maskBytes = maskPng.get();
-  return WriteBytes(SavePaths::MainTexFile(n), mainPng) && WriteBytes(SavePaths::MaskFile(n), maskBytes);
+  // The encodings take tens of milliseconds; helpers do them from copies taken now, so the
+  // frames go on and a brush may even touch the egg meanwhile. Each copy is read by its helper
+  // only; files and the log stay on this thread.
+  auto mainCopy = std::make_shared<const eng::Texture2D>(*main);
+  auto maskCopy = std::make_shared<const eng::Texture2D>(*mask);
+  TextureEncodes e;
+  e.main = std::async(std::launch::async, [mainCopy] { return mainCopy->EncodeToPNG(); });
+  e.mask = std::async(std::launch::async, [maskCopy] { return maskCopy->EncodeToPNG(); });
+  return e;
+}
+
+bool SaveManager::WriteTextureFiles(int n, TextureEncodes& encodes) {
+  const std::vector<uint8_t> mainPng = encodes.main.get();
+  const std::vector<uint8_t> maskPng = encodes.mask.get();
+  return WriteBytes(SavePaths::MainTexFile(n), mainPng) && WriteBytes(SavePaths::MaskFile(n), maskPng);
+}
+
+bool SaveManager::SaveTextureFace() {
+  std::optional<TextureEncodes> encodes = StartTextureEncodes();
+  return encodes && WriteTextureFiles(Parser::saveIndex, *encodes);
 }
 
 void SaveManager::LoadDesign(const SaveItemPtr& save) { currentSaveItem = save; }

@@ -4,7 +4,10 @@
 // chosen in the gallery becomes the painting engine's start textures and the egg's face.
 // Sits on the controller's object; reads and writes the design through the DesignCanvas.
 #pragma once
+#include <future>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "catalogue/SaveItem.h"
 #include "platform/engine/Engine.h"
@@ -55,6 +58,16 @@ class SaveManager : public eng::ComponentBase<SaveManager> {
   void ReLoadDesign();
   bool LoadTextureFace(int indexSave);
   bool SaveTextureFace();
+  // The two textures' PNG encodings, running on helper threads from copies of the pixels taken
+  // when they started, so the frames go on meanwhile. Nothing when the egg has no textures.
+  struct TextureEncodes {
+    std::future<std::vector<uint8_t>> main, mask;
+  };
+  // Frames a save lets the encodings run before it waits for them.
+  static constexpr int kEncodeFrames = 3;
+  std::optional<TextureEncodes> StartTextureEncodes();
+  // Writes finished encodings as design n's texture files.
+  static bool WriteTextureFiles(int n, TextureEncodes& encodes);
   // The picture decoded from the PNG file, or null (logged unless the file is simply absent).
   static eng::TexturePtr GetTextureFormPath(const std::string& filePath);
 

@@ -2,6 +2,8 @@
 // the thumbnail window evaluated after an opening, a deletion and every scroll.
 #include "core/ScrollLoad.h"
 
+#include <algorithm>
+
 #include "catalogue/Parser.h"
 #include "core/ScrollItemLoad.h"
 #include "lists/ScrollItemKinds.h"
@@ -65,6 +67,7 @@ void ScrollLoad::OpenScroll() {
   AddList(ScrollItemLoad::kKind, records);
   onClear = false;
   StackItems();
+  CullFarEntries(WindowFromGeometry());
   Invoke("OnScrolling", 0.1f);
 }
 
@@ -89,6 +92,7 @@ void ScrollLoad::OnScrolling() {
     eng::Log::Error("Nemas prikacen ni jedan scrollbar");
   }
   ScrollWindow window = WindowFor(s, v, gameObject()->childCount());
+  CullFarEntries(window);
   std::vector<eng::Ref<eng::GameObject>> children(gameObject()->children().begin(), gameObject()->children().end());
   int i = 0;
   for (auto& ref : children) {
@@ -101,6 +105,41 @@ void ScrollLoad::OnScrolling() {
     if (window.Contains(i)) item->RefreshItem();
     else item->ClearItemTexture();
   }
+}
+
+void ScrollLoad::CullFarEntries(const ScrollWindow& window) {
+  // A switched-off entry is neither updated, laid out nor drawn, and its running load ends (its
+  // slot given back); it keeps its place, its record and its caption (Scroll's broadcasts reach
+  // switched-off entries too).
+  const ScrollWindow live{window.first - kLiveMargin, window.last + kLiveMargin};
+  std::vector<eng::Ref<eng::GameObject>> children(gameObject()->children().begin(), gameObject()->children().end());
+  int i = 0;
+  for (auto& ref : children) {
+    if (onClear) return;  // an entry's activation may start a rebuild
+    eng::GameObject* child = ref.get();
+    if (!child || child->name == kTemplate) continue;
+    ++i;
+    const bool near = live.Contains(i);
+    if (child->activeSelf() != near) child->SetActive(near);
+  }
+}
+
+ScrollWindow ScrollLoad::WindowFromGeometry() const {
+  // Right after a rebuild the scrollbar still tells the old list's size and place: take both
+  // from the geometry instead. The content hangs from the top of the viewport (anchored and
+  // pivoted at its top), so its anchored y is how far it is scrolled down.
+  const int m = gameObject()->childCount() - 1;
+  eng::ScrollRect* view = scrollView();
+  auto* first = buttonEmpty ? buttonEmpty->GetComponent<eng::RectTransform>() : nullptr;
+  auto* content = gameObject()->GetComponent<eng::RectTransform>();
+  eng::RectTransform* port = view ? (view->viewport ? view->viewport.get() : view->GetComponent<eng::RectTransform>()) : nullptr;
+  float s = 1, v = 1;
+  if (first && content && port && m > 0 && first->rect().height > 0) {
+    const float total = first->rect().height * static_cast<float>(m), shown = port->rect().height;
+    s = std::clamp(shown / total, 0.0f, 1.0f);
+    if (total > shown) v = std::clamp(1 - content->anchoredPosition().y / (total - shown), 0.0f, 1.0f);
+  }
+  return WindowFor(s, v, m + 1);
 }
 
 void ScrollLoad::StackItems() {

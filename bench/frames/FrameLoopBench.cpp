@@ -1,11 +1,11 @@
-// Frames of the whole app in its window (SDL's offscreen driver, Mesa's software renderer, 540 x
-// 960) through scripted phases: start, idle menu, entering the decorating scene, painting, idle
-// decorating, save, share, back to the menu, a gallery of 2,000 designs. Each phase reports the
-// median, p99 and worst frame (wall time from its start to its finished picture, without the 60 Hz
-// pacing) and the
-// CPU per frame and in cores (process CPU time, every thread: the renderer rasterises on its own
-// threads, partly after the frame). The first benchmark is a plain window that only clears and
-// swaps, measured the same way in the same run. The phases share one app session, in order.
+// Frames of the whole app in its window (SDL's offscreen driver, Mesa's software renderer,
+// 540 x 960) through scripted phases: start, idle menu, entering the decorating scene, painting,
+// idle decorating, save, share, back to the menu, a gallery of 2,000 designs, and eight rounds of
+// decorate, save and gallery (the resident size after each). Each phase reports the median, p99
+// and worst frame (wall time from its start to its finished picture, without the 60 Hz pacing)
+// and the CPU per frame and in cores (process CPU time of every thread: the renderer rasterises
+// on its own threads, partly after the frame). The first benchmark is a plain window that only
+// clears and swaps, measured the same way in the same run. The phases share one session, in order.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
@@ -272,5 +272,30 @@ BENCHMARK(BM_GalleryScroll2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_GalleryIdle2000(benchmark::State& state) { Phase(state, "wait 1\n", 180); }
 BENCHMARK(BM_GalleryIdle2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Memory over eight rounds of decorate -> save -> gallery: the resident size after each round.
+void BM_DecorateSaveGalleryCycles(benchmark::State& state) {
+  static const char* kCycle =
+      "key back\nwait 1.5\n"
+      "tap Canvas/MainMenu/ButtonPlay\nwait 2.5\n"
+      "tap Canvas/KuvanjeMenu/TopBar/ButtonNext\nwait 1.5\n"
+      "drag 330 650 750 670 20\n"
+      "tap Canvas/PatternMenu/TopBar/ButtonNext\nwait 2\ntap Canvas/StickerMenu/TopBar/ButtonNext\nwait 2\n"
+      "tap Canvas/EmoticonMenu/TopBar/ButtonNext\nwait 2\n"
+      "tap Canvas/SaveShareMenu/Tools/ButtonSave\nwait 2.5\ntap Canvas/PopUpInfo/ButtonClose\nwait 1\n"
+      "tap Canvas/SaveShareMenu/TopBar/ButtonHome\nwait 3\ntap Canvas/MainMenu/ButtonLoad\nwait 2\n";
+  Session& s = App();
+  if (!s.ok) return state.SkipWithError(s.error.c_str());
+  Frames f;
+  for (auto _ : state) {
+    f.Begin();
+    for (int round = 1; round <= 8; ++round) {
+      if (!s.Run(kCycle, 0, f)) return state.SkipWithError(s.error.c_str());
+      state.counters["rss_mb_" + std::to_string(round)] = static_cast<double>(RssMb());
+    }
+  }
+  f.Report(state);
+}
+BENCHMARK(BM_DecorateSaveGalleryCycles)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The active frame read-back and the headless blank frame.
 #include "platform/graphics/FrameCapture.h"
 
+#include <algorithm>
+
 #include "platform/log/Log.h"
 
 namespace eng {
@@ -10,6 +12,14 @@ std::shared_ptr<FrameCapture>& Active() {
   return active;
 }
 }  // namespace
+
+bool FrameCapture::ReadInto(int x, int y, int w, int h, Color32* dst, int stride) {
+  std::vector<Color32> block;
+  if (!Read(x, y, w, h, block) || block.size() != static_cast<size_t>(w) * h) return false;
+  for (int j = 0; j < h; ++j)
+    std::copy_n(block.begin() + static_cast<long>(j) * w, w, dst + static_cast<long>(j) * stride);
+  return true;
+}
 
 void FrameCapture::Set(std::shared_ptr<FrameCapture> capture) {
   Active() = capture ? std::move(capture) : std::make_shared<HeadlessFrameCapture>();

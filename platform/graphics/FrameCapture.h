@@ -14,6 +14,9 @@ class FrameCapture {
   // Reads the block (x, y, w, h) of the current frame; the block lies inside the screen.
   // False when nothing could be read (out is then left as it was).
   virtual bool Read(int x, int y, int w, int h, std::vector<Color32>& out) = 0;
+  // The same block straight into rows of a picture: row j goes to dst + j * stride (colours).
+  // A read-back that can write there itself saves the copy (the window's does).
+  virtual bool ReadInto(int x, int y, int w, int h, Color32* dst, int stride);
 
   // The active read-back; with none set, a headless one that gives the blank frame.
   static void Set(std::shared_ptr<FrameCapture> capture);

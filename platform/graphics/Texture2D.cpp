@@ -100,19 +100,17 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
     Log::Error("ReadPixels: reading pixels out of bounds (" + std::to_string(x) + "," + std::to_string(y) + " " +
                std::to_string(w) + "x" + std::to_string(h) + ")");
   if (x1 <= x0 || y1 <= y0) return;
-  std::vector<Color32> block;
   int bw = x1 - x0, bh = y1 - y0;
-  if (!FrameCapture::Get().Read(x0, y0, bw, bh, block) || block.size() != static_cast<size_t>(bw) * bh) {
+  int dx = destX + (x0 - x), dy = destY + (y0 - y);
+  // Straight into this texture's rows: one copy of the frame, no blocks in between.
+  Color32* dst = pixels_.data() + static_cast<size_t>(dy) * width_ + dx;
+  if (!FrameCapture::Get().ReadInto(x0, y0, bw, bh, dst, width_)) {
     Log::Error("ReadPixels: the frame could not be read");
     return;
   }
-  int dx = destX + (x0 - x), dy = destY + (y0 - y);
-  for (int j = 0; j < bh; ++j)
-    for (int i = 0; i < bw; ++i) {
-      Color32 c = block[static_cast<size_t>(j) * bw + i];
-      if (format_ == TextureFormat::RGB24) c.a = 255;
-      pixels_[static_cast<size_t>(dy + j) * width_ + dx + i] = c;
-    }
+  if (format_ == TextureFormat::RGB24)
+    for (int j = 0; j < bh; ++j)
+      for (int i = 0; i < bw; ++i) dst[static_cast<size_t>(j) * width_ + i].a = 255;
   MarkRowsChanged(dy, dy + bh - 1);
 }
 

@@ -13,4 +13,13 @@ bool GlFrameCapture::Read(int x, int y, int w, int h, std::vector<Color32>& out)
   return true;
 }
 
+bool GlFrameCapture::ReadInto(int x, int y, int w, int h, Color32* dst, int stride) {
+  if (ensureDrawn_) ensureDrawn_();
+  if (w < 0 || h < 0 || renderer_.width() <= 0) return false;
+  if (!renderer_.ReadPixelsInto(x, y, w, h, dst, stride)) return false;
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) dst[static_cast<long>(j) * stride + i].a = 255;
+  return true;
+}
+
 }  // namespace eng

@@ -15,6 +15,7 @@ class GlFrameCapture : public FrameCapture {
   explicit GlFrameCapture(GlRenderer& renderer, std::function<void()> ensureDrawn = {})
       : renderer_(renderer), ensureDrawn_(std::move(ensureDrawn)) {}
   bool Read(int x, int y, int w, int h, std::vector<Color32>& out) override;
+  bool ReadInto(int x, int y, int w, int h, Color32* dst, int stride) override;
 
  private:
   GlRenderer& renderer_;

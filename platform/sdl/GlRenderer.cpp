@@ -360,6 +360,17 @@ void GlRenderer::EndFrame() {
   meshes_.Sweep(frame_);
 }
 
+bool GlRenderer::ReadPixelsInto(int x, int y, int w, int h, Color32* dst, int stride) {
+  EndUi();
+  if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_ || stride < w) return false;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glPixelStorei(GL_PACK_ROW_LENGTH, stride);
+  glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, dst);
+  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  return true;
+}
+
 std::vector<Color32> GlRenderer::ReadPixels(int x, int y, int w, int h) {
   EndUi();
   std::vector<Color32> out(static_cast<size_t>(std::max(0, w)) * std::max(0, h));

@@ -39,6 +39,9 @@ class GlRenderer {
   // RGBA pixels of the back buffer, rows from the bottom; the block is clipped to the frame
   // (pixels outside read as transparent black).
   std::vector<Color32> ReadPixels(int x, int y, int w, int h);
+  // A block that lies inside the frame, straight into rows of dst (row j at dst + j * stride);
+  // false (nothing written) when it does not lie inside.
+  bool ReadPixelsInto(int x, int y, int w, int h, Color32* dst, int stride);
 
   GlTextureCache& textures() { return textures_; }
   TextLayout& textLayout() { return *layout_; }

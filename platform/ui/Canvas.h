@@ -9,7 +9,7 @@ namespace eng {
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
-class Canvas : public ComponentBase<Canvas> {
+class Canvas final : public ComponentBase<Canvas> {
  public:
   // Both modes lay the interface out in screen pixels (origin bottom left). An overlay canvas is
   // drawn over everything; a camera canvas is drawn by its camera (worldCamera, if set) after

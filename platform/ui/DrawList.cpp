@@ -60,6 +60,10 @@ DrawList BuildDrawList() {
     cmd.clip = e.clip;
     cmd.clipped = e.clipped;
     if (cmd.color.a <= 0) return;
+    // Culled: nothing of it would show (the rows of a scroll list outside its viewport).
+    if (e.clipped && (e.box.xMax() <= e.clip.x || e.box.x >= e.clip.xMax() || e.box.yMax() <= e.clip.y ||
+                      e.box.y >= e.clip.yMax()))
+      return;
     if (auto* img = dynamic_cast<Image*>(e.graphic)) {
       cmd.kind = DrawCommand::Kind::Image;
       cmd.sprite = img->sprite;

@@ -54,11 +54,12 @@ Parts Classify(const GameObject* g) {
   for (auto& up : g->components()) {
     Component* c = up.get();
     if (!c->IsAlive()) continue;
-    if (auto* rt = dynamic_cast<RectTransform*>(c)) { if (!p.rt) p.rt = rt; }
+    // Exact types first (cheap), the one base kind last.
+    if (auto* rt = detail::As<RectTransform>(c)) { if (!p.rt) p.rt = rt; }
+    else if (auto* cg = detail::As<CanvasGroup>(c)) { if (p.groupCount < 4) p.groups[p.groupCount++] = cg; }
+    else if (auto* cv = detail::As<Canvas>(c)) { if (!p.canvas) p.canvas = cv; }
+    else if (auto* m = detail::As<Mask>(c)) { if (!p.mask) p.mask = m; }
     else if (auto* gr = dynamic_cast<Graphic*>(c)) { if (p.graphicCount < 4) p.graphics[p.graphicCount++] = gr; }
-    else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) { if (p.groupCount < 4) p.groups[p.groupCount++] = cg; }
-    else if (auto* cv = dynamic_cast<Canvas*>(c)) { if (!p.canvas) p.canvas = cv; }
-    else if (auto* m = dynamic_cast<Mask*>(c)) { if (!p.mask) p.mask = m; }
   }
   return p;
 }

@@ -421,5 +421,46 @@ TEST_F(GalleryTest, LoadCaptionFollowsTheLanguageAndGetsItsOwnFontBack) {
   LanguageManager::ResetToDefaults();
 }
 
+// A long gallery switches off the entries far from its window: they are neither updated nor
+// drawn, keep their places and captions, and come back as the window reaches them.
+TEST_F(GalleryTest, EntriesFarFromTheWindowAreSwitchedOffUntilItReachesThem) {
+  WriteGallery(40);  // five entries visible: the window is [c - 5, c + 6]
+  GalleryScene s = GalleryScene::Build();
+  eng::World::Get().BeginBuild();
+  eng::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
+  eng::World::Get().EndBuild();
+  Frames(1);
+  auto active = [&] {
+    std::string out;
+    for (ScrollItemLoad* item : s.Items()) out += item->gameObject()->activeSelf() ? '1' : '0';
+    return out;
+  };
+  const std::string top = std::string(8, '1') + std::string(32, '0');
+  // From the opening on: not even the frames before the first window pass build the far ones.
+  s.list->OpenScroll();
+  EXPECT_EQ(active(), top);
+  Frames(30);
+  EXPECT_EQ(active(), top);
+  EXPECT_EQ(s.Thumbs(), std::string(6, '1') + std::string(34, '0'));
+  std::vector<ScrollItemLoad*> items = s.Items();
+  for (size_t k = 0; k < items.size(); ++k)
+    EXPECT_FLOAT_EQ(items[k]->GetComponent<eng::RectTransform>()->anchoredPosition().y, -100.0f * k);
+
+  // A language change reaches the switched-off entries too.
+  LanguageManager::loadItem = "Open it";
+  s.list->refreshLaguage = true;
+  Frames(1);
+  EXPECT_EQ(items[30]->gameObject()->FindChild("Load/Text")->GetComponent<eng::Text>()->text, "Open it");
+  EXPECT_FALSE(items[30]->gameObject()->activeSelf());
+
+  // Scrolled to the bottom: the window is [35, 46]; entries 33 to 40 are on.
+  s.bar->SetValue(0);
+  Frames(40);
+  EXPECT_EQ(active(), std::string(32, '0') + std::string(8, '1'));
+  EXPECT_EQ(s.Thumbs(), std::string(34, '0') + std::string(6, '1'));
+  EXPECT_EQ(GlobalVariables::semafor, 0);
+  LanguageManager::ResetToDefaults();
+}
+
 }  // namespace
 }  // namespace eggtest

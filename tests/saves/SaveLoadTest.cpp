@@ -98,9 +98,11 @@ TEST_F(SaveLoadTest, TheInterfaceCameraIsOffOnlyWhileTheThumbnailIsCaptured) {
   StartDecorating();
   ASSERT_EQ(Saves()->interfaceCamera(), InterfaceCamera());
   Saves()->SaveDesignFunc();
-  EXPECT_FALSE(InterfaceCamera()->enabled());
+  EXPECT_TRUE(InterfaceCamera()->enabled());  // still on while the textures are encoded
   Saves()->SaveDesignFunc();  // a second press while saving
   EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "a save is still running"));
+  Frames(SaveManager::kEncodeFrames);
+  EXPECT_FALSE(InterfaceCamera()->enabled());  // the frame of the capture
   RunSave();
   EXPECT_TRUE(InterfaceCamera()->enabled());
   EXPECT_TRUE(Alert()->isShowing());
@@ -299,7 +301,9 @@ TEST_F(SaveLoadTest, AWriteFailureAtAnyFileLeavesAReadableIndexAndTheCameraOn) {
 
 TEST_F(SaveLoadTest, ASaveCutShortLeavesAReadableIndexAndTheCameraOn) {
   StartDecorating();
-  for (int framesIn : {0, 1, 2, 3}) {
+  // Cut while the textures are encoded, and after the files and the index are written.
+  const int e = SaveManager::kEncodeFrames;
+  for (int framesIn : {0, 1, e - 1, e, e + 1, e + 2, e + 3}) {
     Saves()->SaveDesignFunc();
     Frames(framesIn);
     Saves()->StopAllCoroutines();  // the save's routine ends here, as when its object goes
@@ -309,7 +313,8 @@ TEST_F(SaveLoadTest, ASaveCutShortLeavesAReadableIndexAndTheCameraOn) {
     EXPECT_TRUE(IndexReadsAndEveryEntryIsComplete()) << framesIn;
   }
   // A design whose thumbnail never came still opens.
-  Open(2);
+  ASSERT_FALSE(Parser::listSaveItem.empty());
+  Open(Parser::listSaveItem.front()->indexName);
   EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
   EXPECT_EQ(Engine()->teksturaFarbeStart, Saves()->MainTex);
 }

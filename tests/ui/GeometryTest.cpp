@@ -96,7 +96,7 @@ TEST_F(Geometry, NegativeScaleMirrorsTheCorners) {
   ExpectRect(c.rect, 440, 910, 200, 100);
 }
 
-TEST_F(Geometry, DrawListOrderAlphaAndClip) {
+TEST_F(Geometry, DrawListOrderAlphaClipAndCulling) {
   GameObject* top = MakeCanvas("Top", 5);
   GameObject* bottom = MakeCanvas("Bottom", 0);
   MakeImage("OnTop", top, {0, 0}, {100, 100});
@@ -105,6 +105,7 @@ TEST_F(Geometry, DrawListOrderAlphaAndClip) {
   masked->AddComponent<CanvasGroup>()->alpha = 0.5f;
   Image* inner = MakeImage("Inner", masked, {150, 0}, {200, 200});
   inner->color = {1, 0, 0, 0.8f};
+  MakeImage("ClippedAway", masked, {400, 0}, {100, 100});  // wholly outside the mask: culled
   Image* hidden = MakeImage("Hidden", bottom, {0, 0}, {10, 10});
   hidden->enabled();
   hidden->SetEnabled(false);
