@@ -103,5 +103,5 @@ void PrivacyPolicyLoader::SetGroup(float alpha, bool on) {
 void PrivacyPolicyLoader::EnablePanel() { SetGroup(1, true); }
 void PrivacyPolicyLoader::DisablePanel() { SetGroup(0, false); }
 
-void PrivacyPolicyLoader::GoToSitePrivacyPolicy() { eng::Application::OpenURL(linkPrivacyPolicy); }
-void PrivacyPolicyLoader::GoToEmail() { eng::Application::OpenURL("mailto:" + emailPrivacyPolicy); }
+void PrivacyPolicyLoader::GoToSitePrivacyPolicy() { eng::Application::OpenOutside(linkPrivacyPolicy); }
+void PrivacyPolicyLoader::GoToEmail() { eng::Application::OpenOutside("mailto:" + emailPrivacyPolicy); }

@@ -4,6 +4,7 @@
 
 #include "core/EggDesignCanvas.h"
 #include "core/GlobalVariables.h"
+#include "core/GrownUpGate.h"
 #include "core/MenuManager.h"
 #include "core/SliderNumber.h"
 #include "paint/Farbanje.h"
@@ -20,6 +21,7 @@ Aplikacija::Aplikacija() {
   Expose("EnableBtnUndo", &Aplikacija::EnableBtnUndo);
   Expose("EnableBtnRedo", &Aplikacija::EnableBtnRedo);
   Expose("GoHome", &Aplikacija::GoHome);
+  Expose("SetBrushSize", &Aplikacija::SetBrushSize);
   Expose("StayInScene", &Aplikacija::StayInScene);
   Expose("RateApp", &Aplikacija::RateApp);
   Expose("Unload", &Aplikacija::Unload);
@@ -50,6 +52,8 @@ void Aplikacija::Awake() {
     return app && app->slideNumEmoticon ? app->slideNumEmoticon->GetSliderValue() : 8;
   };
   DesignCanvas::Install(&EggDesignCanvas::Get());
+  // A scene with a grown-up gate sends every outward link through it.
+  if (grownUpGate) GrownUpGate::InstallAsOutwardGate();
   PaintHost::showHistory = [](bool canUndo, bool canRedo) {
     if (Aplikacija* app = Instance()) {
       app->EnableBtnUndo(canUndo);
@@ -79,7 +83,7 @@ void Aplikacija::EnableBtnUndo(bool enabled) {
   if (btnUndoSticker) btnUndoSticker->SetActive(enabled);
 }
 
-void Aplikacija::RateApp() { eng::Application::OpenURL(rateUrlGooglePlay); }
+void Aplikacija::RateApp() { eng::Application::OpenOutside(rateUrlGooglePlay); }
 
 void Aplikacija::Unload() { eng::Resources::UnloadUnusedAssets(); }
 
@@ -97,4 +101,5 @@ void Aplikacija::RemapReferences(const eng::CloneMap& map) {
   btnRedoPattern = map.Map(btnRedoPattern);
   btnRedoSticker = map.Map(btnRedoSticker);
   popUpLeave = map.Map(popUpLeave);
+  grownUpGate = map.Map(grownUpGate);
 }

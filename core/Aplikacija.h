@@ -21,6 +21,7 @@ class Farbanje;
 class Egg;
 class SliderNumber;
 class PopUpInfo;
+class GrownUpGate;
 class Scroll;
 
 class Aplikacija : public eng::ComponentBase<Aplikacija> {
@@ -55,6 +56,7 @@ class Aplikacija : public eng::ComponentBase<Aplikacija> {
   eng::Ref<eng::Animator> animSharePicture;
   eng::Ref<PopUpInfo> popUpInfo;
   eng::Ref<eng::GameObject> popUpLeave;      // "Leave without saving?" (decorating scene)
+  eng::Ref<GrownUpGate> grownUpGate;         // asked before anything leaves the app
   std::vector<eng::Ref<Scroll>> listScrollToRefresh;
 
   // ---- lifecycle ----
@@ -83,6 +85,9 @@ class Aplikacija : public eng::ComponentBase<Aplikacija> {
   void ChangeRotationPatternX(eng::GameObject* b);
   void UpdateSlider(eng::GameObject* slide);
   void ChangeBackGround(eng::GameObject* b);
+  // A brush-size button: "BrushSmall", "BrushMedium" or "BrushLarge" under the same parent. The
+  // painting engine takes the size, and the chosen button shows lit, its siblings dimmed.
+  void SetBrushSize(eng::GameObject* button);
 
   // ---- scene start-up, sound and language ----
   void SetStartSound();

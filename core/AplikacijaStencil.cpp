@@ -2,6 +2,7 @@
 // mirrors (process-wide settings of the painting engine, then a rebuild of the menu's stencil),
 // the two menus' position sliders kept in step, and the picture behind the egg.
 #include <string>
+#include <utility>
 
 #include "core/Aplikacija.h"
 #include "lists/Scroll.h"
@@ -81,4 +82,22 @@ void Aplikacija::ChangeBackGround(eng::GameObject* b) {
   }
   if (eggMain) eggMain->SetTexBackground(picture);
   Invoke("Unload", 0.1f);
+}
+
+void Aplikacija::SetBrushSize(eng::GameObject* button) {
+  static const std::pair<const char*, int> kSizes[] = {{"BrushSmall", Farbanje::kBrushSizes[0]},
+                                                       {"BrushMedium", Farbanje::kBrushSizes[1]},
+                                                       {"BrushLarge", Farbanje::kBrushSizes[2]}};
+  if (!button) return;
+  int size = 0;
+  for (const auto& [name, half] : kSizes)
+    if (button->name == name) size = half;
+  if (size == 0) {
+    eng::Log::Error("SetBrushSize: \"" + button->name + "\" is no brush-size button");
+    return;
+  }
+  if (farbanje) farbanje->SetBrushSize(size);
+  if (eng::GameObject* row = button->parent())
+    for (eng::GameObject* b : row->children())
+      if (auto* image = b->GetComponent<eng::Image>()) image->color.a = b == button ? 1.0f : 0.45f;
 }

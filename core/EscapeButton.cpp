@@ -18,7 +18,8 @@ void EscapeButton::Start() {
 
 void EscapeButton::RemapReferences(const eng::CloneMap& map) {
   for (auto* b : {&btnLoadExit, &btnOptionsExit, &btnPopUpDeleteNo, &btnBackToMainMenu, &btnBackToKuvanje,
-                  &btnBackToPattern, &btnBackToSticker, &btnBackToEmoticon, &btnSharePictureExit, &btnPopUpLeaveNo})
+                  &btnBackToPattern, &btnBackToSticker, &btnBackToEmoticon, &btnSharePictureExit, &btnPopUpLeaveNo,
+                  &btnGrownUpGateClose})
     *b = map.Map(*b);
   load = map.Map(load);
   popUpInfo = map.Map(popUpInfo);
@@ -53,6 +54,7 @@ void EscapeButton::Escape() {
   else if (s == "options") tap = btnOptionsExit;
   else if (s == "popUpDelete") tap = btnPopUpDeleteNo;
   else if (s == "popUpLeave") tap = btnPopUpLeaveNo;
+  else if (s == "grownUpGate") tap = btnGrownUpGateClose;
   if (tap) tap->onClick.Invoke();
 }
 

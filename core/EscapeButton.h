@@ -17,6 +17,7 @@ class EscapeButton : public eng::ComponentBase<EscapeButton> {
   eng::Ref<eng::Button> btnLoadExit, btnOptionsExit, btnPopUpDeleteNo, btnBackToMainMenu, btnBackToKuvanje,
       btnBackToPattern, btnBackToSticker, btnBackToEmoticon, btnSharePictureExit;
   eng::Ref<eng::Button> btnPopUpLeaveNo;  // "Leave without saving?": the back key answers No
+  eng::Ref<eng::Button> btnGrownUpGateClose;
   eng::Ref<eng::GameObject> load;  // the gallery panel
   // The saved alert and its close button: while it shows, the back key closes it, whatever the
   // state (it opens by itself after a save, not from a button that could set one).

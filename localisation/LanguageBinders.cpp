@@ -114,3 +114,18 @@ void Language_PopUpLeave::RemapReferences(const eng::CloneMap& map) {
   yes = map.Map(yes);
   no = map.Map(no);
 }
+
+void Language_GrownUpGate::SetList() {
+  Inicijalizacija();
+  listTextStructura->emplace_back(title.get());
+}
+
+void Language_GrownUpGate::OnLanguageChange() {
+  SetFont();
+  Write(title, LanguageManager::grownUpGate, "title");
+}
+
+void Language_GrownUpGate::RemapReferences(const eng::CloneMap& map) {
+  LanguageBase::RemapReferences(map);
+  title = map.Map(title);
+}

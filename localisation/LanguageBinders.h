@@ -57,6 +57,17 @@ class Language_PopUpLeave : public eng::ComponentBase<Language_PopUpLeave, Langu
   void SetList() override;
 };
 
+// The grown-up gate's title.
+class Language_GrownUpGate : public eng::ComponentBase<Language_GrownUpGate, LanguageBase> {
+ public:
+  eng::Ref<eng::Text> title;
+  void OnLanguageChange() override;
+  void RemapReferences(const eng::CloneMap& map) override;
+
+ protected:
+  void SetList() override;
+};
+
 // The share pop-up.
 class Language_PopUpShare : public eng::ComponentBase<Language_PopUpShare, LanguageBase> {
  public:

@@ -11,6 +11,7 @@ Farbanje::Farbanje() {
   Expose("SelectHorizontalSegment", &Farbanje::SelectHorizontalSegment);
   Expose("Undo", &Farbanje::Undo);
   Expose("Redo", &Farbanje::Redo);
+  Expose("SetBrushSize", &Farbanje::SetBrushSize);
   Expose("RefrefsBrushColor", &Farbanje::RefrefsBrushColor);
   Expose("PositionStencilChange", &Farbanje::PositionStencilChange);
   Expose("ResetTeksturaCetkice", &Farbanje::ResetTeksturaCetkice);

@@ -86,6 +86,10 @@ class Farbanje : public eng::ComponentBase<Farbanje> {
   // pixel, mirrored by rotateTexX / rotateTexY (sizeBrush becomes (W / scaleTex) / 2).
   void SetCetkicu(PixelArray& arrayBrush, int& sizeBrush, eng::Color32 colorBrush, bool isParametarska);
   void UcitajCetkicu();
+  // The brush's half-size: one of kBrushSizes (anything else is logged and ignored); the brush is
+  // built again at that size. Each design session starts at the middle one.
+  void SetBrushSize(int halfSize);
+  static constexpr int kBrushSizes[3] = {10, 20, 40};
   // The stamp blend; true when at least one pixel was written.
   bool NamestiListuBojaZaTexturu(const StampRequest& request);
   // The same, argument by argument.

@@ -1,6 +1,7 @@
 // Farbanje's brushes, paint colour, dirty-pixel set and its entry to the stamp blend.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "paint/Farbanje.h"
@@ -41,6 +42,15 @@ void Farbanje::SetTeksturaCetkicu(int /*scale*/, const eng::SpritePtr& spriteBru
   teksturaCetkice->Apply();
   eng::Log::Info(std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(w) + ", " + std::to_string(h) +
                  ", " + std::to_string(block.size()));
+}
+
+void Farbanje::SetBrushSize(int halfSize) {
+  if (std::find(std::begin(kBrushSizes), std::end(kBrushSizes), halfSize) == std::end(kBrushSizes)) {
+    eng::Log::Error("SetBrushSize: no brush of half-size " + std::to_string(halfSize));
+    return;
+  }
+  poludimenzija = halfSize;
+  SetCetkicu(arrayCetkice, poludimenzija, bojaCetkice, parametarskaCetkica);
 }
 
 void Farbanje::ResetTeksturaCetkice() { SetTeksturaCetkicu(poludimenzija, testSprite); }

@@ -26,6 +26,8 @@ void BuildDecorScene() {
   BuildSaveShareScreen(s);
   BuildDecorPopUps(s);
   WireDecorNavigation(s);
+  // The gate is built last of the panels, so that it lies over all of them.
+  eng::GameObject* gate = parts::MakeGrownUpGate(s.canvas, s.controller);
   parts::WireClickSounds(s.canvas, s.controller);
 
   auto* menus = s.canvas->GetComponent<MenuManager>();
@@ -33,7 +35,7 @@ void BuildDecorScene() {
   menus->disabledObjects = {s.kuvanje, s.pattern, s.sticker, s.emoticon, s.saveShare};
 
   eng::GameObject* languages = eng::GameObject::Create("LanguageManager");
-  languages->AddComponent<LanguageManager>()->arrAllMeniWithLanguage = {s.saveShare, s.sharePicture, s.popUpLeave};
+  languages->AddComponent<LanguageManager>()->arrAllMeniWithLanguage = {s.saveShare, s.sharePicture, s.popUpLeave, gate};
 
   parts::MakeEventSystem();
   parts::MakeSoundManager();

@@ -26,6 +26,8 @@ void BuildMainMenuScene() {
   BuildGalleryPanel(s);
   BuildDeletePopUp(s);
   BuildPrivacyPanel(s);
+  // The gate is built last of the panels, so that it lies over all of them.
+  eng::GameObject* gate = parts::MakeGrownUpGate(s.canvas, s.controller);
   parts::WireClickSounds(s.canvas, s.controller);
   WireMainMenuPanel(s);
 
@@ -35,7 +37,7 @@ void BuildMainMenuScene() {
 
   eng::GameObject* languages = eng::GameObject::Create("LanguageManager");
   auto* lm = languages->AddComponent<LanguageManager>();
-  lm->arrAllMeniWithLanguage = {s.mainMenu, s.options, s.load};
+  lm->arrAllMeniWithLanguage = {s.mainMenu, s.options, s.load, gate};
 
   parts::MakeEventSystem();
   parts::MakeSoundManager();

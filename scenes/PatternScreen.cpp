@@ -1,5 +1,6 @@
 // The pattern screen "PatternMenu": brush colours, patterns with their preview, the stencil fill
-// with its colour, scale and mirrors, the numbered bands, undo and redo, and the stencil's position
+// with its colour, scale and mirrors, the numbered bands, undo and redo, the brush sizes, and the
+// stencil's position
 // sliders (around the egg along the bottom, up and down beside the egg).
 #include <string>
 
@@ -51,6 +52,17 @@ void BuildPatternScreen(DecorScene& s) {
     Box b{{0.5f, i / 8.0f}, {0.5f, (i + 1) / 8.0f}, {0.5f, 0.5f}, {0, 0}, {110, -6}};
     eng::Button* band = kit::IconButton(std::to_string(i), bands, b, "Btn_Band" + std::to_string(i + 1));
     kit::OnClick(band, s.farbanje, "SelectHorizontalSegment", band->gameObject());
+  }
+
+  // Three brush sizes down the right side, the middle one to begin with.
+  eng::GameObject* sizes = kit::Node("BrushSizes", s.pattern, Box::At(1, 1, -75, -look::kTopBar - 190, 130, 390));
+  const char* const sizeNames[3] = {"BrushSmall", "BrushMedium", "BrushLarge"};
+  const char* const sizeSprites[3] = {"Btn_SizeSmall", "Btn_SizeMedium", "Btn_SizeLarge"};
+  for (int i = 0; i < 3; ++i) {
+    Box b = Box::At(0.5f, 1, 0, -65 - 130.0f * i, 120, 120);
+    eng::Button* size = kit::IconButton(sizeNames[i], sizes, b, sizeSprites[i]);
+    kit::OnClick(size, s.controller, "SetBrushSize", size->gameObject());
+    if (i != 1) size->gameObject()->GetComponent<eng::Image>()->color.a = 0.45f;
   }
 
   StencilSliders sliders = MakeStencilSliders(s, s.pattern, tools, "SliderPattern");

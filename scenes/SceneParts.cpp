@@ -7,6 +7,9 @@
 #include "catalogue/SaveManager.h"
 #include "core/Aplikacija.h"
 #include "core/EscapeButton.h"
+#include "core/GrownUpGate.h"
+#include "localisation/LanguageBinders.h"
+#include "scenes/UiWidgets.h"
 #include "core/EventTest.h"
 #include "core/HelpScript.h"
 #include "core/MenuManager.h"
@@ -87,6 +90,32 @@ eng::GameObject* MakeNativeBridge() {
   go->AddComponent<OrvelAds>();
   bridge->adsManager = ads;
   return go;
+}
+
+eng::GameObject* MakeGrownUpGate(eng::GameObject* canvas, eng::GameObject* controller) {
+  using kit::Box;
+  eng::GameObject* panel = kit::Node("GrownUpGate", canvas, Box::Fill());
+  kit::ImageNode("Scrim", panel, Box::Fill(), nullptr, look::kScrim)->GetComponent<eng::Image>()->raycastTarget = true;
+  eng::GameObject* card = kit::Card("Card", panel, Box::At(0.5f, 0.5f, 0, 0, 900, 1180));
+  eng::Text* title = kit::Label("Title", card, Box::At(0.5f, 1, 0, -120, 780, 150), "For grown-ups: tap the answer", {48, look::kInk});
+  eng::Text* sum = kit::Label("TextSum", card, Box::At(0.5f, 1, 0, -270, 780, 130), "? + ? = ?", {84, look::kInk});
+  auto* gate = panel->AddComponent<GrownUpGate>();
+  gate->textSum = sum;
+  if (auto* app = controller ? controller->GetComponent<Aplikacija>() : nullptr) app->grownUpGate = gate;
+  // Digits as on a phone's keypad: 1 2 3 / 4 5 6 / 7 8 9 / 0.
+  for (int d = 0; d <= 9; ++d) {
+    const int cell = d == 0 ? 10 : d - 1;
+    const float x = static_cast<float>(cell % 3 - 1) * 220, y = 150 - static_cast<float>(cell / 3) * 175;
+    eng::Button* key = kit::IconButton("Digit" + std::to_string(d), card, Box::At(0.5f, 0.5f, x, y, 170, 150), "Button_Round");
+    kit::Label("Text", key->gameObject(), Box::Fill(), std::to_string(d), {64, eng::Color::white()});
+    kit::OnClick(key, panel, "Digit", d);
+  }
+  eng::Button* close = kit::IconButton("ButtonClose", card, Box::At(1, 1, -70, -70, 120, 120), "Btn_Close");
+  kit::OnClick(close, panel, "Close");
+  if (auto* esc = controller ? controller->GetComponent<EscapeButton>() : nullptr) esc->btnGrownUpGateClose = close;
+  panel->AddComponent<Language_GrownUpGate>()->title = title;
+  panel->SetActive(false);
+  return panel;
 }
 
 eng::GameObject* MakeController(const std::string& rateUrl) {

@@ -31,6 +31,10 @@ eng::GameObject* MakeController(const std::string& rateUrl);
 // sounds its own click after its action, and a copy of the template would carry a second one.
 void WireClickSounds(eng::GameObject* canvas, eng::GameObject* controller);
 
+// "GrownUpGate" over everything on canvas: the title, the sum, the digits "Digit0" .. "Digit9"
+// and "ButtonClose"; the back key closes it. Returns the panel (hidden).
+eng::GameObject* MakeGrownUpGate(eng::GameObject* canvas, eng::GameObject* controller);
+
 inline constexpr const char* kStoreUrl = "https://play.example.org/store/apps/details?id=org.eggstudio.app";
 
 }  // namespace parts

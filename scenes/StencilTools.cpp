@@ -28,7 +28,7 @@ StencilSliders MakeStencilSliders(DecorScene& s, eng::GameObject* screen, eng::G
   out.around = kit::MakeSlider(prefix + "H", tools, Box{{0, 0}, {1, 0}, {0.5f, 0.5f}, {60, 120}, {-260, 110}},
                                {kAroundMin, kAroundMax, kAroundStart, false, false});
   // Up beside the egg moves the band up: the offset falls as the handle rises.
-  out.upDown = kit::MakeSlider(prefix + "V", screen, Box{{1, 0}, {1, 1}, {0.5f, 0.5f}, {-75, 170}, {110, -look::kTools - look::kTopBar - 260}},
+  out.upDown = kit::MakeSlider(prefix + "V", screen, Box{{1, 0}, {1, 1}, {0.5f, 0.5f}, {-75, 95}, {110, -look::kTools - look::kTopBar - 410}},
                                {kUpDownMin, kUpDownMax, kUpDownStart, false, true});
   out.upDown->direction = eng::SliderDirection::TopToBottom;
   out.upDown->SetValueWithoutNotify(kUpDownStart);

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "core/GlobalVariables.h"
 #include "paint/Farbanje.h"
@@ -55,9 +56,11 @@ struct Scene {
 // Alternates two colours so that no stamp is skipped for having the paint colour already.
 void Flip(Scene& s, int i) { s.f->bojaCetkice = (i & 1) ? kRed : Color32{0, 200, 0, 255}; }
 
+// Arguments: scale (1: 8 copies, 2: 16) and brush half-size (10, 20, 40: the three sizes).
 void BM_Stamp_Open(benchmark::State& state) {
   Scene s({0, 0, 0, 0});
   Farbanje::scaleTex = static_cast<int>(state.range(0));
+  s.f->SetBrushSize(static_cast<int>(state.range(1)));
   const MyPoint p[1] = {MyPoint(300, 500)};
   int i = 0;
   for (auto _ : state) {
@@ -65,9 +68,10 @@ void BM_Stamp_Open(benchmark::State& state) {
     benchmark::DoNotOptimize(s.Stamp(p, 1));
   }
   Farbanje::scaleTex = 1;
-  state.SetLabel(state.range(0) == 1 ? "8 copies" : "16 copies");
+  state.SetLabel(std::string(state.range(0) == 1 ? "8 copies" : "16 copies") + ", half-size " +
+                 std::to_string(state.range(1)));
 }
-BENCHMARK(BM_Stamp_Open)->Arg(1)->Arg(2);
+BENCHMARK(BM_Stamp_Open)->ArgsProduct({{1, 2}, {10, 20, 40}});
 
 // The same open-stencil stamp (8 copies) through the pixel-by-pixel reference, for the ratio.
 void BM_Stamp_Open_Reference(benchmark::State& state) {
@@ -133,9 +137,11 @@ void DirtySetRound(benchmark::State& state) {
 BENCHMARK(DirtySetRound<DirtyPixelSet>)->Name("DirtySet/bitplane");
 BENCHMARK(DirtySetRound<TextKeyedDirtySet>)->Name("DirtySet/text_keyed_map");
 
-// One drag sample: 4 stamps 2.5 pixels apart (a finger moving 10 pixels) and both uploads.
+// One drag sample: 4 stamps 2.5 pixels apart (a finger moving 10 pixels) and both uploads, at
+// each brush half-size. The goal: well inside a frame at 60 Hz (under 2 ms) at the largest size.
 void BM_Drag_Sample(benchmark::State& state) {
   Scene s({0, 0, 0, 0});
+  s.f->SetBrushSize(static_cast<int>(state.range(0)));
   int i = 0;
   for (auto _ : state) {
     Flip(s, i);
@@ -147,7 +153,7 @@ void BM_Drag_Sample(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_Drag_Sample);
+BENCHMARK(BM_Drag_Sample)->Arg(10)->Arg(20)->Arg(40);
 
 // A stroke of 200 samples across the egg, with a press (and its undo snapshot) first.
 void BM_Drag_Stroke200(benchmark::State& state) {

@@ -23,6 +23,13 @@ struct Application {
   // nothing); the window backend installs SystemUrlOpener, tests a recorder.
   using UrlOpener = std::function<bool(const std::string& url)>;
   static void SetUrlOpener(UrlOpener opener);
+  // Every address the app offers to take the user to (a store page, a web page, an e-mail) goes
+  // through OpenOutside: the outward gate that is installed (the app's grown-up gate) decides and
+  // calls proceed to open it with OpenURL; with no gate installed it opens at once.
+  using OutwardGate = std::function<void(const std::string& url, std::function<void()> proceed)>;
+  static void SetOutwardGate(OutwardGate gate);
+  static bool HasOutwardGate();
+  static void OpenOutside(const std::string& url);
   // Starts the desktop's opener with the address as one argument (no shell) and returns without
   // waiting for it (it may show the address in the foreground for as long as the user likes);
   // true when it started.

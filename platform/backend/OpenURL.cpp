@@ -24,6 +24,11 @@ Application::UrlOpener& Opener() {
   return opener;
 }
 
+Application::OutwardGate& Gate() {
+  static Application::OutwardGate gate;
+  return gate;
+}
+
 bool HasAllowedScheme(const std::string& url) {
   std::string lower(url.substr(0, 8));
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -92,6 +97,25 @@ int Application::ReapChildren() {
     it = pids.erase(it);  // reaped, or not a child of ours any more
   }
   return static_cast<int>(pids.size());
+}
+
+}  // namespace eng
+
+namespace eng {
+
+void Application::SetOutwardGate(OutwardGate gate) { Gate() = std::move(gate); }
+
+bool Application::HasOutwardGate() { return static_cast<bool>(Gate()); }
+
+void Application::OpenOutside(const std::string& url) {
+  if (!Gate()) {
+    OpenURL(url);
+    return;
+  }
+  Gate()(url, [url] {
+    Log::Info("OpenOutside: let through " + url);
+    OpenURL(url);
+  });
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 // Painting beyond the pattern band and taking strokes back: "no pattern" lets a diagonal scribble
 // paint the whole height of the egg, undo takes the strokes back one by one, redo puts one back,
-// and choosing a pattern closes the egg outside its band again. Checked on the egg's texture.
+// and choosing a pattern closes the egg outside its band again; the brush sizes paint lines of
+// their widths. Checked on the egg's texture.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -18,6 +19,14 @@ std::set<int> RowsThatDiffer(const std::optional<eng::DecodedImage>& a, const st
   for (size_t i = 0; i < a->pixels.size(); ++i)
     if (!(a->pixels[i] == b->pixels[i])) rows.insert(static_cast<int>(i / a->width));
   return rows;
+}
+
+// Pixels that differ between two pictures of the same size (-1 when they cannot be compared).
+int Differing(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b) {
+  if (!a || !b || a->width != b->width || a->height != b->height) return -1;
+  int n = 0;
+  for (size_t i = 0; i < a->pixels.size(); ++i) n += !(a->pixels[i] == b->pixels[i]);
+  return n;
 }
 
 bool Same(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b) {
@@ -48,6 +57,21 @@ TEST_P(PaintingJourney, FreePaintingUndoAndRedo) {
   const std::set<int> banded = RowsThatDiffer(free1, journey::Shot(s, "pattern.png"));
   ASSERT_FALSE(banded.empty());
   EXPECT_LE(*banded.rbegin() - *banded.begin(), dyed->height / 8 + 2);
+  if (!HasFailure()) journey::Remove(s);
+}
+
+// The small and then the large brush along the same free line across the egg: the large line
+// covers about four times as many pixels (its width over the small one's).
+TEST_P(PaintingJourney, BrushSizes) {
+  journey::Session s = journey::NewSession("brushes");
+  journey::Run run = journey::Replay("brush_sizes", s, GetParam());
+  ASSERT_EQ(run.exitCode, 0) << run.log;
+  auto dyed = journey::Shot(s, "dyed.png"), small = journey::Shot(s, "small.png"), large = journey::Shot(s, "large.png");
+  ASSERT_TRUE(dyed && small && large);
+  const int smallPixels = Differing(dyed, small), largePixels = Differing(dyed, large);
+  ASSERT_GT(smallPixels, 100);
+  EXPECT_GT(largePixels, 3 * smallPixels) << smallPixels << " small, " << largePixels << " large";
+  EXPECT_LT(largePixels, 6 * smallPixels) << smallPixels << " small, " << largePixels << " large";
   if (!HasFailure()) journey::Remove(s);
 }
 

@@ -1,5 +1,6 @@
 // The privacy panel's links in the window, with a desktop opener that never returns (as one that
-// shows the page in the foreground until it is closed): the app goes on drawing and quits.
+// shows the page in the foreground until it is closed): the app goes on drawing and quits. Each
+// link opens once a grown-up has answered the gate.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -8,12 +9,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 
+#include "core/GateSum.h"
 #include "platform/storage/Files.h"
 #include "tests/journeys/JourneyHarness.h"
 
 namespace {
+
+// Script lines that answer the grown-up gate's sum (the session is seeded, so the sums are known).
+std::string Answer(const GateSum& sum) {
+  std::string lines;
+  for (char c : std::to_string(sum.Answer())) lines += std::string("tap Canvas/GrownUpGate/Card/Digit") + c + "\n";
+  return lines;
+}
 
 TEST(SlowOpenerJourney, TheLinksOpenWithoutStoppingTheApp) {
   if (!EGG_APP_HAS_WINDOW) GTEST_SKIP() << "only the window backend starts the desktop's opener";
@@ -28,18 +38,22 @@ TEST(SlowOpenerJourney, TheLinksOpenWithoutStoppingTheApp) {
   const char* oldPath = std::getenv("PATH");
   const std::string path = oldPath ? oldPath : "";
   ::setenv("PATH", (bin + ":" + path).c_str(), 1);
+  ::setenv("EGG_GATE_SEED", "7", 1);
+  uint32_t gate = 7;
+  const GateSum first = NextGateSum(gate), second = NextGateSum(gate);
   journey::Started started = journey::Start(
       "wait 1\n"
       "tap Canvas/MainMenu/ButtonPrivacy\n"
       "wait 1\n"
-      "tap Canvas/PrivacyPolicy/Content/Link\n"
+      "tap Canvas/PrivacyPolicy/Content/Link\n" + Answer(first) +
       "frames 30\n"
-      "tap Canvas/PrivacyPolicy/Content/Email\n"
+      "tap Canvas/PrivacyPolicy/Content/Email\n" + Answer(second) +
       "frames 30\n"
       "screenshot " + s.out + "/after.png\n"
       "quit\n",
       "slow", s, journey::Backend::Window);
   ::setenv("PATH", path.c_str(), 1);
+  ::unsetenv("EGG_GATE_SEED");
 
   // An app that waited for its opener would never get to its quit.
   journey::Run run;
