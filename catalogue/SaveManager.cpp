@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene3d/Camera.h"
+#include "platform/storage/Durability.h"
 #include "platform/storage/Files.h"
 
 namespace {
@@ -115,6 +116,7 @@ void SaveManager::SaveDesignFunc() {
 namespace {
 // The user hears whether the design is in the gallery now, not only the log.
 void TellSaved(bool saved) {
+  eng::Log::Info(saved ? "SaveDesign: saved" : "SaveDesign: not saved");
   if (DesignCanvas* canvas = DesignCanvas::Installed()) canvas->TellSaved(saved);
 }
 }  // namespace
@@ -175,8 +177,13 @@ eng::Routine SaveManager::SaveDesign() {
     thumbnail->Destroy();
   }
   cameraOff.Restore();
-  // "Saved" only when the design really is in the index file.
-  TellSaved(indexed);
+  // "Saved" only when the design really is in the index file, and that file in lasting storage
+  // (in the browser the store is written after the files).
+  const uint64_t lastFile = eng::Durability::LastCommit();
+  if (!eng::Durability::Settled(lastFile)) co_await eng::WaitUntil{[lastFile] { return eng::Durability::Settled(lastFile); }};
+  if (indexed && !eng::Durability::Stored(lastFile))
+    eng::Log::Error("SaveDesign: the design " + std::to_string(n) + " could not be stored; nothing saved");
+  TellSaved(indexed && eng::Durability::Stored(lastFile));
 }
 
 std::optional<SaveManager::TextureEncodes> SaveManager::StartTextureEncodes() {
@@ -196,9 +203,15 @@ std::optional<SaveManager::TextureEncodes> SaveManager::StartTextureEncodes() {
   // only; files and the log stay on this thread.
   auto mainCopy = std::make_shared<const eng::Texture2D>(*main);
   auto maskCopy = std::make_shared<const eng::Texture2D>(*mask);
+  // The page has no threads: there each encoding runs on this thread when it is collected.
+#ifdef __EMSCRIPTEN__
+  constexpr auto kPolicy = std::launch::deferred;
+#else
+  constexpr auto kPolicy = std::launch::async;
+#endif
   TextureEncodes e;
-  e.main = std::async(std::launch::async, [mainCopy] { return mainCopy->EncodeToPNG(); });
-  e.mask = std::async(std::launch::async, [maskCopy] { return maskCopy->EncodeToPNG(); });
+  e.main = std::async(kPolicy, [mainCopy] { return mainCopy->EncodeToPNG(); });
+  e.mask = std::async(kPolicy, [maskCopy] { return maskCopy->EncodeToPNG(); });
   return e;
 }
 

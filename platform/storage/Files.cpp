@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "platform/log/Log.h"
+#include "platform/storage/Durability.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -262,6 +263,7 @@ bool Files::WriteBytes(const std::string& path, const void* data, size_t size) {
     return false;
   }
   ::fsync(dir.get());  // makes the rename itself durable
+  Durability::NoteCommit();
   return true;
 }
 
@@ -306,7 +308,11 @@ bool Files::Delete(const std::string& path) {
     Log::Error("Could not delete " + path + ": " + error);
     return false;
   }
-  if (::unlinkat(dir.get(), name.c_str(), 0) == 0 || errno == ENOENT) return true;
+  if (::unlinkat(dir.get(), name.c_str(), 0) == 0) {
+    Durability::NoteCommit();
+    return true;
+  }
+  if (errno == ENOENT) return true;
   Log::Error("Could not delete " + path + ": " + Reason());
   return false;
 }

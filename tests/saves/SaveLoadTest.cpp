@@ -8,6 +8,7 @@
 #include "localisation/LanguageManager.h"
 #include "platform/ui/Graphic.h"
 #include "platform/graphics/Png.h"
+#include "platform/storage/Durability.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/saves/SaveScenes.h"
@@ -297,6 +298,35 @@ TEST_F(SaveLoadTest, AWriteFailureAtAnyFileLeavesAReadableIndexAndTheCameraOn) {
   }
   // The numbers of the failed saves are not handed out again.
   EXPECT_EQ(Save(), 7);
+}
+
+// Where files reach lasting storage only when a flusher copies them (the browser), the alert waits
+// for the copy that covers the save's last file and says what became of it.
+TEST_F(SaveLoadTest, TheAlertWaitsForTheStoreAndSaysWhetherTheCopyKeptTheDesign) {
+  StartDecorating();
+  struct NoFlusherAfter {
+    ~NoFlusherAfter() { eng::Durability::SetFlusher({}); }
+  } restore;
+  for (const bool stored : {true, false}) {
+    std::vector<uint64_t> asked;
+    eng::Durability::SetFlusher([&asked](uint64_t commit) { asked.push_back(commit); });
+    Saves()->SaveDesignFunc();
+    RunSave(40);
+    // Every file is written, yet nothing is said while the store has not answered.
+    EXPECT_TRUE(Saves()->isSaving()) << stored;
+    EXPECT_FALSE(Alert()->isShowing()) << stored;
+    ASSERT_FALSE(asked.empty());
+    // An earlier copy ending settles nothing the save wrote after it.
+    eng::Durability::Settle(asked.front(), true);
+    Frames(2);
+    EXPECT_FALSE(Alert()->isShowing()) << stored;
+    eng::Durability::Settle(asked.back(), stored);
+    RunSave();
+    EXPECT_FALSE(Saves()->isSaving()) << stored;
+    ASSERT_TRUE(Alert()->isShowing()) << stored;
+    EXPECT_EQ(Alert()->textPitanje->text, stored ? LanguageManager::designSaved : LanguageManager::designNotSaved);
+    Alert()->HideAlert();
+  }
 }
 
 TEST_F(SaveLoadTest, ASaveCutShortLeavesAReadableIndexAndTheCameraOn) {
