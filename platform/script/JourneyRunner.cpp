@@ -12,6 +12,8 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace eng {
 namespace {
 using Kind = JourneyCommand::Kind;
@@ -37,7 +39,44 @@ void PressEvent(InputEvent::Kind k, Vector2 p) {
   e.button = 0;
   Input::Queue(e);
 }
+
+JourneyRunner::ExternalDriver& Driver() {
+  static JourneyRunner::ExternalDriver d;
+  return d;
+}
+bool& Delivered() {
+  static bool d = false;
+  return d;
+}
 }  // namespace
+
+void JourneyRunner::SetExternalDriver(ExternalDriver driver) { Driver() = std::move(driver); }
+void JourneyRunner::ExternalDelivered() { Delivered() = true; }
+
+void JourneyRunner::Send(int kind, Vector2 p) {
+  const auto k = static_cast<InputEvent::Kind>(kind);
+  if (!Driver()) {
+    if (k == InputEvent::Kind::KeyDown || k == InputEvent::Kind::KeyUp) {
+      InputEvent e{};
+      e.kind = k;
+      e.key = KeyCode::Escape;
+      Input::Queue(e);
+    } else {
+      PressEvent(k, p);
+    }
+    return;
+  }
+  using X = ExternalInput::Kind;
+  X x = k == InputEvent::Kind::PointerDown ? X::PointerDown
+        : k == InputEvent::Kind::PointerMove ? X::PointerMove
+        : k == InputEvent::Kind::PointerUp   ? X::PointerUp
+        : k == InputEvent::Kind::KeyDown     ? X::KeyBackDown
+                                             : X::KeyBackUp;
+  const float w = static_cast<float>(std::max(1, Screen::width())), h = static_cast<float>(std::max(1, Screen::height()));
+  Delivered() = false;
+  awaitingExternal_ = true;
+  Driver()({x, p.x / w, 1.0f - p.y / h});
+}
 
 JourneyRunner::JourneyRunner(std::vector<JourneyCommand> commands, bool quitAtEnd)
     : commands_(std::move(commands)), quitAtEnd_(quitAtEnd) {
@@ -92,6 +131,11 @@ void JourneyRunner::OnInput() {
     }
     return;
   }
+  // An external driver's event counts from the frame it arrives in, as a queued one would.
+  if (awaitingExternal_) {
+    if (!Delivered()) return;
+    awaitingExternal_ = false;
+  }
   // Commands that take no frame of their own run back to back; the rest hold the frame.
   while (!finished() && !endOfFrameWork_) {
     const JourneyCommand& c = commands_[index_];
@@ -114,35 +158,35 @@ void JourneyRunner::OnInput() {
           tapPoint_ = {info.rect.x + info.rect.width / 2, info.rect.y + info.rect.height / 2};
           if (tapPoint_.x < 0 || tapPoint_.y < 0 || tapPoint_.x >= Screen::width() || tapPoint_.y >= Screen::height())
             return Fail(c, g->Path() + " lies off the screen");
-          PressEvent(InputEvent::Kind::PointerDown, tapPoint_);
+          Send(static_cast<int>(InputEvent::Kind::PointerDown), tapPoint_);
           step_ = 1;
           return;
         }
-        PressEvent(InputEvent::Kind::PointerUp, tapPoint_);
+        Send(static_cast<int>(InputEvent::Kind::PointerUp), tapPoint_);
         Next();
         return;
       }
       case Kind::Press:
-        PressEvent(InputEvent::Kind::PointerDown, ReferenceToScreen(c.from));
+        Send(static_cast<int>(InputEvent::Kind::PointerDown), ReferenceToScreen(c.from));
         Next();
         return;
       case Kind::Move:
-        PressEvent(InputEvent::Kind::PointerMove, ReferenceToScreen(c.from));
+        Send(static_cast<int>(InputEvent::Kind::PointerMove), ReferenceToScreen(c.from));
         Next();
         return;
       case Kind::Release:
-        PressEvent(InputEvent::Kind::PointerUp, ReferenceToScreen(c.from));
+        Send(static_cast<int>(InputEvent::Kind::PointerUp), ReferenceToScreen(c.from));
         Next();
         return;
       case Kind::Drag: {
         // Frame 0 presses at the start, frames 1..steps move along the line, then it lets go.
         if (step_ == 0) {
-          PressEvent(InputEvent::Kind::PointerDown, ReferenceToScreen(c.from));
+          Send(static_cast<int>(InputEvent::Kind::PointerDown), ReferenceToScreen(c.from));
         } else if (step_ <= c.count) {
           float t = static_cast<float>(step_) / static_cast<float>(c.count);
-          PressEvent(InputEvent::Kind::PointerMove, ReferenceToScreen(Vector2::Lerp(c.from, c.to, t)));
+          Send(static_cast<int>(InputEvent::Kind::PointerMove), ReferenceToScreen(Vector2::Lerp(c.from, c.to, t)));
         } else {
-          PressEvent(InputEvent::Kind::PointerUp, ReferenceToScreen(c.to));
+          Send(static_cast<int>(InputEvent::Kind::PointerUp), ReferenceToScreen(c.to));
           Next();
           return;
         }
@@ -159,10 +203,7 @@ void JourneyRunner::OnInput() {
         return;
       }
       case Kind::KeyBack: {
-        InputEvent e{};
-        e.kind = step_ == 0 ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
-        e.key = KeyCode::Escape;
-        Input::Queue(e);
+        Send(static_cast<int>(step_ == 0 ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp), {});
         if (step_++ == 0) return;
         Next();
         return;

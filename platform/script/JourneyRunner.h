@@ -3,6 +3,7 @@
 // A command that cannot be carried out logs an error naming its line and ends the run (and the
 // app) with exit code 3.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/script/Journey.h"
@@ -26,6 +27,17 @@ class JourneyRunner {
   bool failed() const { return failed_; }
   int exitCode() const { return failed_ ? kFailed : 0; }
 
+  // A driver outside the program (the browser tests) can take over the pointer and key commands:
+  // each is handed to it as a request, and the journey holds until the driver reports it delivered
+  // the matching real event (ExternalDelivered), which the backend then reads like any other.
+  struct ExternalInput {
+    enum class Kind { PointerDown, PointerMove, PointerUp, KeyBackDown, KeyBackUp } kind;
+    float x = 0, y = 0;  // the point as a fraction of the screen, from the top left
+  };
+  using ExternalDriver = std::function<void(const ExternalInput&)>;
+  static void SetExternalDriver(ExternalDriver driver);
+  static void ExternalDelivered();
+
   // The object at PATH and, with child > 0, its child-th shown child (template skipped); the
   // error says why there is none. Exposed for tests.
   static GameObject* Resolve(const std::string& path, int child, std::string& error);
@@ -36,6 +48,9 @@ class JourneyRunner {
   void Fail(const JourneyCommand& c, const std::string& why);
   void Next();
   void Pointer(int kind, Vector2 screen);
+  // Queues the event, or with an external driver asks it for the real one and holds.
+  void Send(int kind, Vector2 screen);
+  bool awaitingExternal_ = false;
 
   std::vector<JourneyCommand> commands_;
   bool quitAtEnd_;

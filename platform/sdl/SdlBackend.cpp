@@ -151,6 +151,7 @@ void SdlBackend::PollEvents() {
 float SdlBackend::NextFrameTime() {
   uint64_t now = SDL_GetPerformanceCounter();
   const uint64_t freq = SDL_GetPerformanceFrequency();
+#ifndef __EMSCRIPTEN__  // the browser calls each frame at its display's pace: no waiting there
   if (!vsync_) {
     // No vsync (the offscreen driver, some X servers): pace frames at 60 a second ourselves
     // rather than spin a core.
@@ -170,6 +171,7 @@ float SdlBackend::NextFrameTime() {
       }
     }
   }
+#endif
   double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(freq);
   lastCounter_ = now;
   // A stall (window dragged, debugger) must not fling the animations forward.
