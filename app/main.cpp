@@ -13,11 +13,19 @@
 #include "platform/engine/World.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 #include "platform/script/JourneyRunner.h"
 #include "platform/storage/Files.h"
 #include "scenes/Scenes.h"
 #ifdef EGG_HAVE_WINDOW
 #include "platform/sdl/SdlBackend.h"
+#endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/web/BrowserLoop.h"
+#include "platform/web/WebOpeners.h"
+#include "platform/web/WebStorage.h"
 #endif
 
 namespace {
@@ -50,6 +58,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "eggstudio: cannot open log file %s\n", opts->logFile.c_str());
     return 2;
   }
+#ifdef __EMSCRIPTEN__
+  // The page's store is mounted there before main runs, its packed files under /app.
+  if (opts->dataDir.empty()) opts->dataDir = eng::web::kDataFolder;
+  eng::Resources::SetRoots({"/app/resources", "/app/source-resources"});
+#endif
   if (!opts->dataDir.empty()) eng::DataFolder::Set(opts->dataDir);
   eng::Files::CreateDirectories(eng::DataFolder::Get());
   eng::Files::RemoveLeftoverTemporaries(eng::DataFolder::Get());
@@ -90,9 +103,30 @@ int main(int argc, char** argv) {
   RegisterScenes();
   InstallDesktopServices(!opts->headless);
   InstallDesktopDialogHost();
+#ifdef __EMSCRIPTEN__
+  eng::web::InstallBrowserOpeners();
+  eng::web::InstallStorageFlusher();
+#endif
   eng::World::Get().LoadScene(0);
   std::unique_ptr<eng::JourneyRunner> runner;
-  if (!opts->script.empty()) runner = std::make_unique<eng::JourneyRunner>(std::move(journey), opts->headless);
+#ifdef __EMSCRIPTEN__
+  // In the page a journey is always a test's: the app ends with it.
+  const bool quitAtEnd = true;
+#else
+  const bool quitAtEnd = opts->headless;
+#endif
+  if (!opts->script.empty()) runner = std::make_unique<eng::JourneyRunner>(std::move(journey), quitAtEnd);
+#ifdef __EMSCRIPTEN__
+  // main returns now; the browser runs the frames and this ends the run after the last.
+  std::shared_ptr<eng::JourneyRunner> journeyRun(std::move(runner));
+  eng::web::RunInBrowser(std::move(backend), [journeyRun](int frames) {
+    eng::Log::Info("eggstudio stopped after " + std::to_string(frames) + " frames");
+    const int code = journeyRun ? journeyRun->exitCode() : 0;
+    EM_ASM({ if (Module.onAppExit) Module.onAppExit($0); }, code);
+    eng::World::Get().Reset();
+  });
+  return 0;
+#else
   int frames = eng::RunLoop(*backend, opts->frames);
   eng::Log::Info("eggstudio stopped after " + std::to_string(frames) + " frames");
   int code = runner ? runner->exitCode() : 0;
@@ -101,4 +135,5 @@ int main(int argc, char** argv) {
   eng::World::Get().Reset();
   backend->Shutdown();
   return code;
+#endif
 }
