@@ -1,0 +1,164 @@
+// The web page in headless Chromium: the desktop journeys replayed with real touch and key events,
+// each texture dump byte-identical to the desktop program's and each screenshot close to it; the
+// options kept across a browser restart; a saved design kept when the tab closes at the alert;
+// a full store answered with "not saved"; the page starting offline from its service worker.
+//   EGG_WEB_PAGE=build-web/page EGG_DESKTOP_APP=build-test/app/eggstudio node --test tests/web/
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+import { fileURLToPath } from "node:url";
+
+import { launch, newProfile, onWholePixels, replay, replayDesktop, serve } from "./browser.mjs";
+import { meanDifference } from "./png.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, "../..");
+const pageDir = path.resolve(process.env.EGG_WEB_PAGE || path.join(root, "build-web/page"));
+const app = path.resolve(process.env.EGG_DESKTOP_APP || path.join(root, "build-test/app/eggstudio"));
+const journeyText = (name) => onWholePixels(fs.readFileSync(path.join(root, "tests/journeys", name + ".journey"), "utf8"));
+
+// Screens drawn by a different GL (SwiftShader against Mesa) and font rasteriser settle within
+// this mean difference per channel (of 255); a missing text or a wrong screen is far above it.
+const kScreenTolerance = 3;
+
+let server;
+before(async () => { server = await serve(pageDir); });
+after(async () => { await server?.close(); });
+
+// Both builds on the same journey: the same dumps, close screenshots, a clean end.
+async function compareWithDesktop(name, profile) {
+  const journey = journeyText(name);
+  const browser = await launch(profile || newProfile());
+  try {
+    const [web, desk] = await Promise.all([replay(browser, server.url, journey), replayDesktop(app, journey)]);
+    assert.equal(desk.code, 0, `desktop run of ${name} failed:\n${desk.log.slice(-20).join("\n")}`);
+    assert.equal(web.code, 0, `page run of ${name} failed:\n${web.log.slice(-30).join("\n")}`);
+    assert.deepEqual(Object.keys(web.files).sort(), Object.keys(desk.files).sort());
+    const shot = (file) => file.startsWith("shot_") || /screenshot|options_|menu/.test(file);
+    // The dumps first: a wrong texture explains a wrong screen.
+    const files = Object.entries(desk.files).sort(([a], [b]) => shot(a) - shot(b));
+    if (process.env.EGG_WEB_KEEP) for (const [f, b] of Object.entries(web.files)) fs.writeFileSync(path.join(process.env.EGG_WEB_KEEP, f), b);
+    for (const [file, bytes] of files) {
+      if (shot(file)) {
+        const d = meanDifference(web.files[file], bytes);
+        assert.ok(d <= kScreenTolerance, `${name}: ${file} differs from the desktop by ${d.toFixed(2)} on average`);
+      } else {
+        assert.ok(web.files[file].equals(bytes), `${name}: the dump ${file} differs from the desktop's`);
+      }
+    }
+    assert.ok(!web.log.some((l) => l.startsWith("page error")), web.log.filter((l) => l.startsWith("page error")).join("\n"));
+    return web;
+  } finally {
+    await browser.close();
+  }
+}
+
+describe("journeys in the page match the desktop", { concurrency: 2 }, () => {
+  for (const name of ["decorate", "gallery", "languages", "back_key"]) {
+    test(name, { timeout: 300000 }, async () => { await compareWithDesktop(name); });
+  }
+});
+
+// From the main menu to a saved design (the desktop journeys' walk), then `after`.
+const toSave = (after) => onWholePixels([
+  "wait 1", "tap Canvas/MainMenu/ButtonPlay", "wait 2.5", "tap Canvas/KuvanjeMenu/ScrolHolderAllColor/Mask/Scroll 3",
+  "wait 3.5", "tap Canvas/KuvanjeMenu/TopBar/ButtonNext", "wait 1.5", "drag 330 660 750 660 8", "wait 0.3",
+  "tap Canvas/PatternMenu/TopBar/ButtonNext", "wait 1.5", "tap Canvas/StickerMenu/TopBar/ButtonNext", "wait 1.5",
+  "tap Canvas/EmoticonMenu/TopBar/ButtonNext", "wait 2", "tap Canvas/SaveShareMenu/Tools/ButtonSave", after, "",
+].join("\n"));
+
+// What the page's store holds, read by a fresh start of the app on the profile.
+async function storedIndex(profile) {
+  const browser = await launch(profile);
+  try {
+    const run = await replay(browser, server.url, "wait 0.5\nquit\n", { keepOpen: true });
+    const index = await run.page.evaluate(() => {
+      try { return FS.readFile("/data/Save/XML/SavedItems.xml", { encoding: "utf8" }); } catch { return ""; }
+    });
+    const files = await run.page.evaluate(() => FS.readdir("/data/Save/XML"));
+    return { index, files };
+  } finally {
+    await browser.close();
+  }
+}
+
+describe("the page keeps the child's work", { concurrency: 2 }, () => {
+  test("restart with the same storage finds the options as they were left", { timeout: 300000 }, async () => {
+    const profile = newProfile();
+    const first = journeyText("restart_first"), second = journeyText("restart_second");
+    let browser = await launch(profile);
+    const left = await replay(browser, server.url, first);
+    await browser.close();
+    browser = await launch(profile);
+    const found = await replay(browser, server.url, second);
+    await browser.close();
+    assert.equal(left.code, 0, left.log.slice(-20).join("\n"));
+    assert.equal(found.code, 0, found.log.slice(-20).join("\n"));
+    const data = fs.mkdtempSync(path.join(fs.realpathSync(process.env.TMPDIR || "/tmp"), "egg-web-restart-"));
+    try {
+      await replayDesktop(app, first, { dataDir: data });
+      const desk = await replayDesktop(app, second, { dataDir: data });
+      const d = meanDifference(found.files["options_found.png"], desk.files["options_found.png"]);
+      assert.ok(d <= kScreenTolerance, `the options after the restart differ from the desktop's by ${d.toFixed(2)}`);
+    } finally {
+      fs.rmSync(data, { recursive: true, force: true });
+    }
+  });
+
+  test("closing the browser at the saved alert loses nothing", { timeout: 300000 }, async () => {
+    const profile = newProfile();
+    const browser = await launch(profile);
+    let killed;
+    const gone = new Promise((r) => { killed = r; });
+    // The moment the alert is up, the browser is killed outright: no unload, no last copy.
+    const run = replay(browser, server.url, toSave("wait 30"), {
+      onLog: (line) => { if (line.includes("SaveDesign: saved")) { browser.process().kill("SIGKILL"); killed(); } },
+    }).catch(() => {});
+    await Promise.race([gone, run]);
+    await gone;
+    const { index, files } = await storedIndex(profile);
+    const n = /indexName="(\d+)"/g;
+    const numbers = [...index.matchAll(n)].map((m) => Number(m[1]));
+    const newest = Math.max(...numbers);
+    assert.ok(numbers.length >= 3, "the saved design is not in the stored index:\n" + index);
+    for (const f of [`EggSave${newest}.xml`]) assert.ok(files.includes(f), `${f} is missing from the store: ${files}`);
+  });
+
+  test("a full store says not saved", { timeout: 300000 }, async () => {
+    const browser = await launch(newProfile());
+    try {
+      const origin = new URL(server.url).origin;
+      const run = await replay(browser, server.url, toSave("wait 4\nquit"), {
+        beforeLoad: (page, cdp) => cdp.send("Storage.overrideQuotaForOrigin", { origin, quotaSize: 1 }),
+      });
+      assert.ok(run.log.some((l) => l.includes("SaveDesign: not saved")), run.log.slice(-30).join("\n"));
+      assert.ok(!run.log.some((l) => l.includes("SaveDesign: saved")));
+    } finally {
+      await browser.close();
+    }
+  });
+});
+
+describe("the page works offline after its first visit", () => {
+  test("a second start with the server gone", { timeout: 300000 }, async () => {
+    const own = await serve(pageDir);
+    const browser = await launch(newProfile());
+    try {
+      const page = await browser.newPage();
+      await page.goto(own.url, { waitUntil: "load" });
+      await page.waitForFunction(() => navigator.serviceWorker.controller || navigator.serviceWorker.ready, { timeout: 60000 });
+      await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+      await page.waitForFunction(async () => (await caches.keys()).length > 0, { timeout: 60000 });
+      await page.close();
+      await own.close();
+      const again = await browser.newPage();
+      await again.goto(own.url, { waitUntil: "load" });
+      await again.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun && Module._egg_frame_count() > 30,
+        { timeout: 60000 });
+    } finally {
+      await browser.close();
+      await own.close();
+    }
+  });
+});
