@@ -58,8 +58,8 @@ const W = 540, H = 960;
 // ends: { code, files: { name: Buffer } for the PNGs under /out, log: [lines], page }.
 // keepOpen leaves the page open (the caller closes it); beforeLoad(page, cdp) runs before the
 // page is opened; onLog(line, page) sees every console line. Once the app has ended, the store's
-// last copy is awaited (the app's end is not the page's).
-export async function replay(browser, url, journey, { keepOpen = false, timeoutMs = 240000, beforeLoad, onLog } = {}) {
+// last copy is awaited (the app's end is not the page's) unless settle is false.
+export async function replay(browser, url, journey, { keepOpen = false, timeoutMs = 240000, beforeLoad, onLog, settle = true } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width: W, height: H, deviceScaleFactor: 1, hasTouch: true });
   const cdp = await page.createCDPSession();
@@ -91,7 +91,7 @@ export async function replay(browser, url, journey, { keepOpen = false, timeoutM
   let timer;
   const code = await Promise.race([exit, new Promise((_, no) => { timer = setTimeout(() => no(new Error("the journey did not end in time\n" + log.slice(-30).join("\n"))), timeoutMs); })]);
   clearTimeout(timer);
-  await page.waitForFunction(() => !eggStorage.busy(), { timeout: 30000 });
+  if (settle) await page.waitForFunction(() => !eggStorage.busy(), { timeout: 30000 });
   const listed = await page.evaluate(() => FS.readdir("/out").filter((f) => f.endsWith(".png"))
     .map((f) => [f, btoa(Array.from(FS.readFile("/out/" + f), (b) => String.fromCharCode(b)).join(""))]));
   const files = Object.fromEntries(listed.map(([f, b]) => [f, Buffer.from(b, "base64")]));

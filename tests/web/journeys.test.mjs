@@ -35,13 +35,16 @@ async function compareWithDesktop(name, profile) {
     assert.equal(desk.code, 0, `desktop run of ${name} failed:\n${desk.log.slice(-20).join("\n")}`);
     assert.equal(web.code, 0, `page run of ${name} failed:\n${web.log.slice(-30).join("\n")}`);
     assert.deepEqual(Object.keys(web.files).sort(), Object.keys(desk.files).sort());
-    const shot = (file) => file.startsWith("shot_") || /screenshot|options_|menu/.test(file);
+    // Screenshots are of the whole window; everything else the journey wrote is a texture dump.
+    const shots = new Set([...journey.matchAll(/^\s*screenshot\s+(\S+)/gm)].map((m) => path.basename(m[1])));
+    const shot = (file) => shots.has(file);
     // The dumps first: a wrong texture explains a wrong screen.
     const files = Object.entries(desk.files).sort(([a], [b]) => shot(a) - shot(b));
     if (process.env.EGG_WEB_KEEP) for (const [f, b] of Object.entries(web.files)) fs.writeFileSync(path.join(process.env.EGG_WEB_KEEP, f), b);
     for (const [file, bytes] of files) {
       if (shot(file)) {
         const d = meanDifference(web.files[file], bytes);
+        if (process.env.EGG_WEB_KEEP) console.log(`${name}: ${file} ${d.toFixed(2)}`);
         assert.ok(d <= kScreenTolerance, `${name}: ${file} differs from the desktop by ${d.toFixed(2)} on average`);
       } else {
         assert.ok(web.files[file].equals(bytes), `${name}: the dump ${file} differs from the desktop's`);
@@ -129,8 +132,9 @@ describe("the page keeps the child's work", { concurrency: 2 }, () => {
     const browser = await launch(newProfile());
     try {
       const origin = new URL(server.url).origin;
-      const run = await replay(browser, server.url, toSave("wait 4\nquit"), {
+      const run = await replay(browser, server.url, toSave("wait 25\nquit"), {
         beforeLoad: (page, cdp) => cdp.send("Storage.overrideQuotaForOrigin", { origin, quotaSize: 1 }),
+        settle: false,  // a store that cannot be written may not answer at all
       });
       assert.ok(run.log.some((l) => l.includes("SaveDesign: not saved")), run.log.slice(-30).join("\n"));
       assert.ok(!run.log.some((l) => l.includes("SaveDesign: saved")));

@@ -5,19 +5,28 @@
 var eggStorage = {
   running: false,
   wanted: 0,
+  // A store that does not answer (some browsers when it is full) counts as failed after this long:
+  // the child is told "not saved" rather than left waiting.
+  patienceMs: 8000,
   flush: function (commit) {
     eggStorage.wanted = Math.max(eggStorage.wanted, commit);
     if (!eggStorage.running) eggStorage.start();
   },
   start: function () {
     var upTo = eggStorage.wanted;
+    var answered = false;
     eggStorage.running = true;
-    FS.syncfs(false, function (err) {
+    var finish = function (err) {
+      if (answered) return;
+      answered = true;
+      clearTimeout(timer);
       eggStorage.running = false;
       if (err) console.error("eggstudio: the store could not be written:", err);
       Module._egg_storage_settled(upTo, err ? 0 : 1);
       if (eggStorage.wanted > upTo) eggStorage.start();
-    });
+    };
+    var timer = setTimeout(function () { finish(new Error("the store did not answer")); }, eggStorage.patienceMs);
+    FS.syncfs(false, finish);
   },
   // True while a copy runs or waits: leaving the page now could lose the newest files.
   busy: function () { return eggStorage.running; },
