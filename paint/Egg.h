@@ -20,7 +20,6 @@ class Egg : public eng::ComponentBase<Egg> {
 
   Egg();
 
-  // ---- fields, in their declared order ----
   eng::MaterialPtr mat;                   // the child "Egg"'s own material
   EmoticonItem emoItem;                   // the egg's own face record; only ever copied into
   eng::TexturePtr teksturaEmoticon;       // made on the first face, keeps that size

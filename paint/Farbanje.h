@@ -33,7 +33,6 @@ class Farbanje : public eng::ComponentBase<Farbanje> {
  public:
   Farbanje();
 
-  // ---- fields, in their declared order ----
   eng::Ref<eng::Camera> kamera;
   eng::TexturePtr teksturaFarbeStart;      // scene-supplied, or the opened design's
   eng::TexturePtr teksturaFarbe;           // live colour texture, RGBA, made at start-up

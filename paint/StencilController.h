@@ -20,7 +20,6 @@ class StencilController : public eng::ComponentBase<StencilController> {
  public:
   StencilController();
 
-  // ---- fields, in their declared order ----
   eng::Ref<Farbanje> farbanje;       // found on "Farbanje" when created
   eng::MaterialPtr eggMaterial;      // the child "Egg"'s own material; "_MainTex" shows tex, shifted
   eng::TexturePtr emptyTex;          // scene-supplied base picture, square, the egg texture's size

@@ -31,7 +31,7 @@ eng::GameObject* ToolCard(eng::GameObject* screen, float height) {
 
 kit::ListParts CatalogueList(const std::string& name, eng::GameObject* parent, const Box& box, float item,
                              bool animated) {
-  kit::ListSpec cfg;
+  kit::ListOptions cfg;
   cfg.itemSize = {item, item};
   kit::ListParts p = kit::MakeList(name, parent, box, cfg, animated);
   p.content->AddComponent<Scroll>();

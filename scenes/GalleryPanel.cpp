@@ -18,7 +18,7 @@ void BuildGalleryPanel(MenuScene& s) {
   kit::ImageNode("HeaderIcon", l, Box::At(0.5f, 1, 0, -130, 110, 110), kit::UiSprite("Icon_Gallery"));
 
   kit::Card("ListCard", l, Box{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-60, -520}}, look::kCard);
-  kit::ListSpec cfg;
+  kit::ListOptions cfg;
   cfg.horizontal = false;
   cfg.itemSize = {0, 330};
   cfg.look = kit::ItemLook::Gallery;

@@ -47,7 +47,7 @@ eng::GameObject* Card(const std::string& name, eng::GameObject* parent, const Bo
   return go;
 }
 
-eng::Slider* MakeSlider(const std::string& name, eng::GameObject* parent, const Box& box, const SliderSpec& cfg) {
+eng::Slider* MakeSlider(const std::string& name, eng::GameObject* parent, const Box& box, const SliderOptions& cfg) {
   eng::GameObject* go = Node(name, parent, box);
   // A clear hit area over the whole control, so a thin track is still easy to grab.
   AddImage(go, nullptr, eng::Color(1, 1, 1, 0));
@@ -129,7 +129,7 @@ void GalleryTemplate(eng::GameObject* t, eng::Vector2 size) {
 }
 }  // namespace
 
-ListParts MakeList(const std::string& name, eng::GameObject* parent, const Box& box, const ListSpec& cfg,
+ListParts MakeList(const std::string& name, eng::GameObject* parent, const Box& box, const ListOptions& cfg,
                    bool animated) {
   ListParts p;
   if (animated) {

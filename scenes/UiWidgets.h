@@ -29,19 +29,19 @@ eng::GameObject* Card(const std::string& name, eng::GameObject* parent, const Bo
                       eng::Color tint = eng::Color::white());
 eng::Animator* AnimatorOf(eng::GameObject* go);
 
-struct SliderSpec {
+struct SliderOptions {
   float min = 0, max = 1, value = 0.5f;
   bool wholeNumbers = false;
   bool vertical = false;
 };
 // A slider with "Background", "Fill Area/Fill" and "Handle Slide Area/Handle".
-eng::Slider* MakeSlider(const std::string& name, eng::GameObject* parent, const Box& box, const SliderSpec& cfg);
+eng::Slider* MakeSlider(const std::string& name, eng::GameObject* parent, const Box& box, const SliderOptions& cfg);
 // Wires the slider's value change to an operation by name; passOwnObject sends the slider's object
 // (for commands that take "the slider that changed"), otherwise the new value.
 void OnValueChanged(eng::Slider* s, eng::GameObject* target, const std::string& method, bool passOwnObject);
 
 enum class ItemLook { Catalogue, Gallery };
-struct ListSpec {
+struct ListOptions {
   bool horizontal = true;
   eng::Vector2 itemSize{170, 170};
   float spacing = 18;
@@ -57,7 +57,7 @@ struct ListParts {
 };
 // The holder is an animated panel (IsOpen) unless animated is false. The content carries the row
 // layout and size fitter of a horizontal list; the scene adds the list behaviour.
-ListParts MakeList(const std::string& name, eng::GameObject* parent, const Box& box, const ListSpec& cfg,
+ListParts MakeList(const std::string& name, eng::GameObject* parent, const Box& box, const ListOptions& cfg,
                    bool animated = true);
 
 }  // namespace kit

@@ -8,7 +8,7 @@
 #include "localisation/LanguageManager.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
-#include "tests/gallery/GalleryScene.h"
+#include "tests/core/GalleryScene.h"
 
 namespace {
 

@@ -34,7 +34,7 @@ struct AnimationTrack {
 
 // At `time` the animator calls the operation `functionName` by name, with `argument`, on every
 // component of its own object (as SendMessage does).
-struct AnimationEventSpec {
+struct AnimationEventDefinition {
   float time = 0;
   std::string functionName;
   MessageArg argument;
@@ -46,7 +46,7 @@ class AnimationClip {
   float length = 1;  // seconds
   bool loop = false;
   std::vector<AnimationTrack> tracks;
-  std::vector<AnimationEventSpec> events;
+  std::vector<AnimationEventDefinition> events;
 
   AnimationClip() = default;
   AnimationClip(std::string n, float len, bool looping = false) : name(std::move(n)), length(len), loop(looping) {}

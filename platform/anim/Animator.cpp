@@ -155,7 +155,7 @@ bool Animator::FireEvents(float from, float to) {
   int firstCycle = clip->loop ? static_cast<int>(std::floor(from / len)) : 0;
   int lastCycle = clip->loop ? static_cast<int>(std::floor(to / len)) : 0;
   for (int cycle = firstCycle; cycle <= lastCycle; ++cycle)
-    for (const AnimationEventSpec& e : clip->events) {
+    for (const AnimationEventDefinition& e : clip->events) {
       float at = e.time + static_cast<float>(cycle) * len;
       bool crossed = (at > from || (includeStart && at == from)) && at <= to;
       if (!crossed) continue;

@@ -4,7 +4,7 @@
 namespace eng {
 
 namespace {
-AnimationClipPtr WithEvents(const AnimationClipPtr& clip, std::initializer_list<AnimationEventSpec> events) {
+AnimationClipPtr WithEvents(const AnimationClipPtr& clip, std::initializer_list<AnimationEventDefinition> events) {
   auto copy = std::make_shared<AnimationClip>(clip ? *clip : AnimationClip("empty", 1));
   for (const auto& e : events)
     if (!e.functionName.empty()) copy->AddEvent(e.time, e.functionName, e.argument);

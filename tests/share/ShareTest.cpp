@@ -18,7 +18,7 @@
 #include "platform/ui/Graphic.h"
 #include "share/ShareManager.h"
 #include "tests/ads/ScriptedNative.h"
-#include "tests/menus/MenuScene.h"
+#include "tests/core/MenuScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace eggtest {

@@ -1,0 +1,466 @@
+// The saved-design gallery through the frame loop: which entries hold thumbnails, the limit of
+// two loads at once and its slots given back however a load ends, opening a design, deleting one
+// (exactly its four files and its index entry), refused addresses and damaged thumbnails, hostile
+// index numbers, closing the gallery, and the Load caption's language.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+
+#include "core/GlobalVariables.h"
+#include "core/PopUpYesNo.h"
+#include "localisation/LanguageManager.h"
+#include "platform/input/Input.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "tests/core/GalleryScene.h"
+#include "tests/support/EngineFixture.h"
+
+namespace eggtest {
+namespace {
+
+class GalleryTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    eng::Screen::Set(1080, 1920, 320);
+    GlobalVariables::semafor = 0;
+    GlobalVariables::scrollLoadForDelete.reset();
+    GlobalVariables::currentSaveItem.reset();
+    Parser::listSaveItem.clear();
+    // The most loads in flight seen at any phase of any frame.
+    for (auto phase : {eng::FramePhase::Input, eng::FramePhase::Animate, eng::FramePhase::EndOfFrame, eng::FramePhase::Present})
+      eng::World::Get().AddSystem(phase, [this] { maxInFlight = std::max(maxInFlight, GlobalVariables::semafor); });
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    EXPECT_EQ(GlobalVariables::semafor, 0) << "a thumbnail slot was never given back";
+    GlobalVariables::semafor = 0;
+    GlobalVariables::scrollLoadForDelete.reset();
+    GlobalVariables::currentSaveItem.reset();
+    Parser::listSaveItem.clear();
+  }
+  // Opens the gallery and runs until the window has been evaluated and its loads are done.
+  void Open(GalleryScene& s) {
+    s.list->OpenScroll();
+    RunFor(0.15f);
+    Frames(40);
+  }
+  static std::vector<int> Numbers() {
+    std::vector<int> out;
+    for (const SaveItemPtr& save : Parser::listSaveItem) out.push_back(save->indexName);
+    return out;
+  }
+
+  int maxInFlight = 0;
+};
+
+TEST_F(GalleryTest, TwentyDesignsAtTheTopLoadTheWindowOnly) {
+  WriteGallery(20);  // designs 21 (first) down to 2
+  GalleryScene s = GalleryScene::Build();
+  Open(s);
+  ASSERT_FLOAT_EQ(s.bar->size(), 0.25f);
+  ASSERT_FLOAT_EQ(s.bar->value(), 1.0f);
+  // The window is [-5, 6]: entries 1 to 6 hold thumbnails, the rest stay black.
+  EXPECT_EQ(s.Thumbs(), "11111100000000000000");
+  EXPECT_EQ(maxInFlight, 2);
+  EXPECT_EQ(GlobalVariables::semafor, 0);
+
+  // Each thumbnail is the centred square of its picture, drawn white.
+  std::vector<ScrollItemLoad*> items = s.Items();
+  eng::Image* image = items[0]->gameObject()->FindChild("Images/Image")->GetComponent<eng::Image>();
+  ASSERT_TRUE(image->sprite);
+  EXPECT_EQ(image->sprite->rect, (eng::Rect{1, 0, 6, 6}));
+  EXPECT_EQ(image->sprite->pivot, (eng::Vector2{0, 0}));
+  EXPECT_EQ(image->sprite->texture->GetPixel32(3, 3), ThumbColour(21));
+  EXPECT_EQ(image->color, eng::Color::white());
+  eng::Image* far = items[10]->gameObject()->FindChild("Images/Image")->GetComponent<eng::Image>();
+  EXPECT_EQ(far->sprite, nullptr);
+  EXPECT_EQ(far->color, eng::Color::black());
+  EXPECT_FALSE(items[0]->gameObject()->FindChild("Images/Loading")->activeSelf());
+
+  // The entries lie one under another.
+  for (size_t k = 0; k < items.size(); ++k)
+    EXPECT_FLOAT_EQ(items[k]->GetComponent<eng::RectTransform>()->anchoredPosition().y, -100.0f * k);
+
+  // Scrolled to the bottom: the window is [15, 26]; the top entries let go of theirs.
+  s.bar->SetValue(0);
+  Frames(40);
+  EXPECT_EQ(s.Thumbs(), "00000000000000111111");
+  EXPECT_LE(maxInFlight, 2);
+}
+
+TEST_F(GalleryTest, ThreeRefreshesInOneFrameStartTwoLoads) {
+  WriteGallery(3);
+  GalleryScene s = GalleryScene::Build();
+  s.list->OpenScroll();
+  s.list->CancelInvoke();
+  Frames(1);
+  std::vector<ScrollItemLoad*> items = s.Items();
+  for (ScrollItemLoad* item : items) item->RefreshItem();
+  for (ScrollItemLoad* item : items) item->RefreshItem();  // repeats merge into the running load
+  Frames(1);
+  EXPECT_EQ(GlobalVariables::semafor, 2);
+  // The third shows its indicator while it waits for a slot.
+  EXPECT_TRUE(items[2]->gameObject()->FindChild("Images/Loading")->activeSelf());
+  EXPECT_FALSE(items[2]->showsThumbnail());
+  Frames(12);
+  EXPECT_EQ(s.Thumbs(), "111");
+  EXPECT_EQ(maxInFlight, 2);
+  EXPECT_EQ(GlobalVariables::semafor, 0);
+  for (ScrollItemLoad* item : items) EXPECT_FALSE(item->gameObject()->FindChild("Images/Loading")->activeSelf());
+}
+
+// Every way a load can be cut short gives its slot back at once.
+TEST_F(GalleryTest, CutShortLoadsGiveTheirSlotBack) {
+  struct Case {
+    const char* what;
+    int framesBefore;  // frames the load runs before it is cut
+    void (*cut)(ScrollItemLoad* item);
+  } cases[] = {
+      {"deleted while fetching", 1, [](ScrollItemLoad* item) { item->DeleteItemData(); }},
+      {"deleted before its first frame", 0, [](ScrollItemLoad* item) { item->DeleteItemData(); }},
+      {"scrolled away while fetching", 1, [](ScrollItemLoad* item) { item->ClearItemTexture(); }},
+      {"destroyed with its object", 1, [](ScrollItemLoad* item) { eng::GameObject::Destroy(item->gameObject()); }},
+      {"hidden with the gallery", 1, [](ScrollItemLoad* item) { item->gameObject()->parent()->parent()->SetActive(false); }},
+  };
+  for (const Case& c : cases) {
+    eng::World::Get().Reset();
+    WriteGallery(1);
+    GalleryScene s = GalleryScene::Build();
+    s.list->OpenScroll();
+    s.list->CancelInvoke();
+    Frames(1);
+    ScrollItemLoad* item = s.Items()[0];
+    GlobalVariables::semafor = 0;
+    item->RefreshItem();
+    Frames(c.framesBefore);
+    c.cut(item);
+    Frames(2);
+    EXPECT_EQ(GlobalVariables::semafor, 0) << c.what;
+  }
+}
+
+TEST_F(GalleryTest, AWaitingLoadEndsWhenItsEntryShowsAnotherDesign) {
+  WriteGallery(2);
+  GalleryScene s = GalleryScene::Build();
+  s.list->OpenScroll();
+  s.list->CancelInvoke();
+  Frames(1);
+  ScrollItemLoad* item = s.Items()[0];
+  GlobalVariables::semafor = 2;  // both slots taken elsewhere
+  item->RefreshItem();
+  Frames(3);
+  EXPECT_TRUE(item->isLoading());
+  item->SetData(Parser::listSaveItem[1]);
+  Frames(2);
+  EXPECT_FALSE(item->isLoading());
+  EXPECT_FALSE(item->gameObject()->FindChild("Images/Loading")->activeSelf());
+  EXPECT_EQ(GlobalVariables::semafor, 2);
+  GlobalVariables::semafor = 0;
+}
+
+TEST_F(GalleryTest, OpeningADesignWhileLoadingLeavesNoSlotTaken) {
+  WriteGallery(10);
+  eng::World::Get().RegisterScene("MainMenu", 0, [] {});
+  eng::World::Get().RegisterScene("Decorating", 1, [] {});
+  GalleryScene s = GalleryScene::Build();
+  s.list->OpenScroll();
+  RunFor(0.1f);
+  Frames(2);
+  ASSERT_GT(GlobalVariables::semafor, 0);
+  ScrollItemLoad* item = s.Items()[3];
+  SaveItemPtr chosen = item->data;
+  eng::LogCapture log;
+  item->gameObject()->FindChild("Load")->GetComponent<eng::Button>()->onClick.Invoke();
+  EXPECT_TRUE(log.Contains("Klikno na Load 8"));
+  EXPECT_EQ(GlobalVariables::currentSaveItem, chosen);
+  Frames(2);
+  EXPECT_EQ(eng::World::Get().activeScene().buildIndex, 1);
+  EXPECT_EQ(GlobalVariables::semafor, 0);
+}
+
+TEST_F(GalleryTest, DeletingRemovesExactlyTheFourFilesAndTheIndexEntry) {
+  WriteGallery(3);  // 4, 3, 2
+  const std::string dir = dataDir;
+  // Neighbours whose names start like design 3's files.
+  eng::Files::WriteText(dir + "/MainTex33.png", "x");
+  eng::Files::WriteText(dir + "/thumbScreenShoot3.png.bak", "x");
+  eng::Files::WriteText(dir + "/Save/XML/EggSave30.xml", "x");
+  GalleryScene s = GalleryScene::Build();
+  eng::World::Get().BeginBuild();
+  PopUpYesNo* popUp = eng::GameObject::Create("PopUpYesNo")->AddComponent<PopUpYesNo>();
+  eng::World::Get().EndBuild();
+  Open(s);
+  ASSERT_EQ(s.Thumbs(), "111");
+
+  ScrollItemLoad* three = s.Items()[1];
+  ASSERT_EQ(three->data->indexName, 3);
+  eng::Ref<eng::GameObject> threeObject(three->gameObject());
+  eng::LogCapture log;
+  three->gameObject()->FindChild("Delete")->GetComponent<eng::Button>()->onClick.Invoke();
+  EXPECT_TRUE(log.Contains("Button OnDelete!"));
+  popUp->DeleteSaveItem();  // the question's yes
+
+  for (std::string gone : {"/thumbScreenShoot3.png", "/Save/XML/EggSave3.xml", "/MainTex3.png", "/Maskazasljokice3.png"}) {
+    EXPECT_FALSE(eng::Files::Exists(dir + gone)) << gone;
+    EXPECT_TRUE(log.Contains("Delete file at : " + dir + gone)) << gone;
+  }
+  for (int other : {2, 4})
+    for (const std::string& kept : {SavePaths::ThumbFile(other), SavePaths::DesignFile(other), SavePaths::MainTexFile(other), SavePaths::MaskFile(other)})
+      EXPECT_TRUE(eng::Files::Exists(kept)) << kept;
+  for (std::string kept : {"/MainTex33.png", "/thumbScreenShoot3.png.bak", "/Save/XML/EggSave30.xml"})
+    EXPECT_TRUE(eng::Files::Exists(dir + kept)) << kept;
+
+  EXPECT_EQ(Numbers(), (std::vector<int>{4, 2}));
+  auto indexText = eng::Files::ReadText(SavePaths::IndexFile());
+  ASSERT_TRUE(indexText);
+  Parser::ReadXMLsavedDesign(*indexText);
+  EXPECT_EQ(Numbers(), (std::vector<int>{4, 2}));
+
+  Frames(1);
+  EXPECT_FALSE(threeObject);
+  ASSERT_EQ(s.Items().size(), 2u);
+  EXPECT_FLOAT_EQ(s.Items()[1]->GetComponent<eng::RectTransform>()->anchoredPosition().y, -100.0f);
+
+  // A further yes finds no entry: nothing is deleted twice.
+  log.Clear();
+  popUp->DeleteSaveItem();
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Item za brisanje nije upisan"));
+  EXPECT_EQ(s.Items().size(), 2u);
+}
+
+TEST_F(GalleryTest, DeletingAPartlyMissingDesignDeletesWhatExists) {
+  WriteGallery(2);  // 3, 2
+  eng::Files::Delete(SavePaths::MainTexFile(3));
+  eng::Files::Delete(SavePaths::ThumbFile(3));
+  GalleryScene s = GalleryScene::Build();
+  Open(s);
+  eng::LogCapture log;
+  s.Items()[0]->DeleteItemData();
+  EXPECT_TRUE(log.Contains("Nepostoji file at : " + SavePaths::MainTexFile(3)));
+  EXPECT_TRUE(log.Contains("Nepostoji file at : " + SavePaths::ThumbFile(3)));
+  EXPECT_TRUE(log.Contains("Delete file at : " + SavePaths::MaskFile(3)));
+  EXPECT_FALSE(eng::Files::Exists(SavePaths::DesignFile(3)));
+  EXPECT_EQ(Numbers(), std::vector<int>{2});
+  // Half a second later the window is evaluated again.
+  RunFor(0.6f);
+  EXPECT_EQ(s.Thumbs(), "1");
+}
+
+// The index is written before any file goes: when it cannot be (a full disk), the design stays
+// whole, listed, and in the gallery.
+TEST_F(GalleryTest, ADeleteWhoseIndexCannotBeWrittenKeepsTheDesign) {
+  WriteGallery(2);  // 3, 2
+  GalleryScene s = GalleryScene::Build();
+  Open(s);
+  eng::LogCapture log;
+  eng::Files::SetWriteFault([](const std::string& path, size_t) { return path != SavePaths::IndexFile(); });
+  s.Items()[0]->DeleteItemData();
+  eng::Files::SetWriteFault({});
+  Frames(1);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the index could not be written; design 3 is kept"));
+  EXPECT_EQ(Numbers(), (std::vector<int>{3, 2}));
+  for (const std::string& path : {SavePaths::ThumbFile(3), SavePaths::DesignFile(3), SavePaths::MainTexFile(3), SavePaths::MaskFile(3)})
+    EXPECT_TRUE(eng::Files::Exists(path)) << path;
+  EXPECT_EQ(s.Items().size(), 2u);
+  // Once the disk has room again the same entry deletes.
+  s.Items()[0]->DeleteItemData();
+  EXPECT_EQ(Numbers(), std::vector<int>{2});
+  EXPECT_FALSE(eng::Files::Exists(SavePaths::MainTexFile(3)));
+}
+
+TEST_F(GalleryTest, ThumbnailsThatCannotBeFetchedLeaveTheEntryBlack) {
+  WriteGallery(1);  // design 2
+  GalleryScene s = GalleryScene::Build();
+  s.list->OpenScroll();
+  s.list->CancelInvoke();
+  Frames(1);
+  ScrollItemLoad* item = s.Items()[0];
+  struct Case {
+    const char* what;
+    std::string address;
+    void (*prepare)();
+    std::string logged;
+  } cases[] = {
+      {"a web address", "http://example.org/thumbScreenShoot2.png", [] {}, "Unsupported address"},
+      {"a data address", "data:image/png;base64,AAAA", [] {}, "Cannot open file"},
+      {"a missing file", "", [] { eng::Files::Delete(SavePaths::ThumbFile(2)); }, "Cannot open file"},
+      {"a truncated PNG", "", [] {
+         auto bytes = eng::Files::ReadBytes(SavePaths::ThumbFile(2));
+         if (!bytes) WriteDesign(2), bytes = eng::Files::ReadBytes(SavePaths::ThumbFile(2));
+         eng::Files::WriteBytes(SavePaths::ThumbFile(2), bytes->data(), bytes->size() / 2);
+       }, "Not a readable PNG"},
+      {"an empty file", "", [] { eng::Files::WriteText(SavePaths::ThumbFile(2), ""); }, "Not a readable PNG"},
+  };
+  for (const Case& c : cases) {
+    c.prepare();
+    eng::LogCapture log;
+    std::string address = c.address.empty() ? SavePaths::ThumbFile(2) : c.address;
+    item->StartCoroutine(item->DownloadImage(address));
+    Frames(6);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "--------------------------- ")) << c.what;
+    EXPECT_TRUE(log.Contains(c.logged)) << c.what;
+    EXPECT_FALSE(item->showsThumbnail()) << c.what;
+    EXPECT_EQ(item->gameObject()->FindChild("Images/Image")->GetComponent<eng::Image>()->sprite, nullptr) << c.what;
+    EXPECT_FALSE(item->gameObject()->FindChild("Images/Loading")->activeSelf()) << c.what;
+    EXPECT_TRUE(item->gameObject()->FindChild("Images/NoThumbnail")->activeSelf()) << c.what;
+    EXPECT_EQ(GlobalVariables::semafor, 0) << c.what;
+  }
+}
+
+// The list asks its entries for their thumbnails on every scroll; one that failed is not fetched
+// again until the list is built anew, and shows the no-thumbnail picture meanwhile.
+TEST_F(GalleryTest, AThumbnailThatFailedIsNotFetchedAgainUntilTheListIsRebuilt) {
+  WriteGallery(3);  // designs 4, 3, 2
+  eng::Files::Delete(SavePaths::ThumbFile(3));
+  GalleryScene s = GalleryScene::Build();
+  eng::LogCapture log;
+  auto failedLoads = [&] {
+    int n = 0;
+    for (const eng::LogEntry& e : log.entries()) n += e.text.find("Cannot open file") != std::string::npos;
+    return n;
+  };
+  Open(s);
+  for (int i = 0; i < 10; ++i) {
+    s.list->OnScrolling();
+    Frames(6);
+  }
+  EXPECT_EQ(failedLoads(), 1);
+  EXPECT_EQ(s.Thumbs(), "101");
+  auto shown = [&](int entry, const char* child) { return s.Items()[entry]->gameObject()->FindChild(child)->activeSelf(); };
+  EXPECT_TRUE(shown(1, "Images/NoThumbnail"));
+  EXPECT_FALSE(shown(1, "Images/Loading"));
+  EXPECT_FALSE(shown(0, "Images/NoThumbnail"));
+
+  // Rebuilt, the list tries once more: the thumbnail is there by now.
+  WriteDesign(3);
+  s.list->ClearScroll();
+  Open(s);
+  EXPECT_EQ(s.Thumbs(), "111");
+  EXPECT_FALSE(shown(1, "Images/NoThumbnail"));
+  EXPECT_EQ(failedLoads(), 1);
+}
+
+// Numbers from a damaged or hostile index never name a file outside the design's own names.
+TEST_F(GalleryTest, HostileNumbersTouchNoFiles) {
+  WriteGallery(1);  // design 2
+  const std::string outside = dataDir + "/../thumbScreenShoot-1.png";
+  std::ofstream(outside) << "not ours";  // the app's own writes refuse a path that leaves its folder
+  eng::Files::WriteText(dataDir + "/thumbScreenShoot-1.png", "x");
+  eng::Files::WriteText(dataDir + "/MainTex-2147483648.png", "x");
+  Parser::listSaveItem.push_back(std::make_shared<SaveItem>(-1, SaveItem::kNoDate));
+  Parser::listSaveItem.push_back(std::make_shared<SaveItem>(INT_MIN, SaveItem::kNoDate));
+  Parser::listSaveItem.push_back(std::make_shared<SaveItem>(INT_MAX, SaveItem::kNoDate));
+  GalleryScene s = GalleryScene::Build();
+  Open(s);
+  EXPECT_EQ(s.Thumbs(), "1000");
+  for (size_t k = 3; k >= 1; --k) s.Items()[k]->DeleteItemData();
+  Frames(1);
+  EXPECT_EQ(Numbers(), std::vector<int>{2});
+  EXPECT_TRUE(eng::Files::Exists(outside));
+  EXPECT_TRUE(eng::Files::Exists(dataDir + "/thumbScreenShoot-1.png"));
+  EXPECT_TRUE(eng::Files::Exists(dataDir + "/MainTex-2147483648.png"));
+  EXPECT_TRUE(eng::Files::Exists(SavePaths::ThumbFile(2)));
+  std::filesystem::remove(outside);
+
+  // Read from an index file, such numbers do not become entries at all.
+  Parser::ReadXMLsavedDesign(
+      R"(<saves><saveItem indexName="../../etc/passwd" date="-"/><saveItem indexName="2/../../x" date="-"/>)"
+      R"(<saveItem indexName="-5" date="-"/><saveItem indexName="99999999999" date="-"/><saveItem indexName="7" date="-"/></saves>)");
+  EXPECT_EQ(Numbers(), std::vector<int>{7});
+}
+
+TEST_F(GalleryTest, ClosingReleasesEveryThumbnailUntilTheNextOpening) {
+  WriteGallery(4);
+  GalleryScene s = GalleryScene::Build();
+  Open(s);
+  ASSERT_EQ(s.Thumbs(), "1111");
+  std::vector<eng::Ref<eng::Texture2D>> textures;
+  for (ScrollItemLoad* item : s.Items())
+    textures.emplace_back(item->gameObject()->FindChild("Images/Image")->GetComponent<eng::Image>()->sprite->texture.get());
+  eng::LogCapture log;
+  s.list->ClearScroll();
+  EXPECT_EQ(log.Count("DestroyItem"), 4);
+  EXPECT_EQ(s.Thumbs(), "0000");
+  for (auto& t : textures) EXPECT_FALSE(t);
+  s.list->OnScrolling();
+  Frames(10);
+  EXPECT_EQ(s.Thumbs(), "0000");
+  EXPECT_EQ(s.Items().size(), 4u);  // the entries stay
+
+  // Opening again rebuilds the list from the index, one entry per design.
+  Open(s);
+  EXPECT_EQ(s.Thumbs(), "1111");
+  EXPECT_EQ(s.content->childCount(), 5);
+}
+
+TEST_F(GalleryTest, LoadCaptionFollowsTheLanguageAndGetsItsOwnFontBack) {
+  WriteGallery(2);
+  GalleryScene s = GalleryScene::Build();
+  eng::FontPtr own = eng::Font::Get("Noto Sans");
+  s.content->FindChild("ButtonEmpty/Load/Text")->GetComponent<eng::Text>()->font = own;
+  eng::World::Get().BeginBuild();
+  LanguageManager* manager = eng::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
+  eng::World::Get().EndBuild();
+  Frames(1);
+  Open(s);
+  auto caption = [&](size_t k) { return s.Items()[k]->gameObject()->FindChild("Load/Text")->GetComponent<eng::Text>(); };
+  ASSERT_FALSE(LanguageManager::loadItem.empty());
+  EXPECT_EQ(caption(0)->text, LanguageManager::loadItem);
+
+  for (const char* code : {"_ar", "_eng"}) {
+    manager->setChangeLanguageSceneMenu(code);
+    s.list->refreshLaguage = true;  // what the gallery's screen binder asks for
+    Frames(1);
+    for (size_t k = 0; k < 2; ++k) {
+      EXPECT_EQ(caption(k)->text, LanguageManager::loadItem) << code;
+      EXPECT_EQ(caption(k)->font, std::string(code) == "_ar" ? manager->fallBackFont : own) << code;
+    }
+  }
+  LanguageManager::ResetToDefaults();
+}
+
+// A long gallery switches off the entries far from its window: they are neither updated nor
+// drawn, keep their places and captions, and come back as the window reaches them.
+TEST_F(GalleryTest, EntriesFarFromTheWindowAreSwitchedOffUntilItReachesThem) {
+  WriteGallery(40);  // five entries visible: the window is [c - 5, c + 6]
+  GalleryScene s = GalleryScene::Build();
+  eng::World::Get().BeginBuild();
+  eng::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
+  eng::World::Get().EndBuild();
+  Frames(1);
+  auto active = [&] {
+    std::string out;
+    for (ScrollItemLoad* item : s.Items()) out += item->gameObject()->activeSelf() ? '1' : '0';
+    return out;
+  };
+  const std::string top = std::string(8, '1') + std::string(32, '0');
+  // From the opening on: not even the frames before the first window pass build the far ones.
+  s.list->OpenScroll();
+  EXPECT_EQ(active(), top);
+  Frames(30);
+  EXPECT_EQ(active(), top);
+  EXPECT_EQ(s.Thumbs(), std::string(6, '1') + std::string(34, '0'));
+  std::vector<ScrollItemLoad*> items = s.Items();
+  for (size_t k = 0; k < items.size(); ++k)
+    EXPECT_FLOAT_EQ(items[k]->GetComponent<eng::RectTransform>()->anchoredPosition().y, -100.0f * k);
+
+  // A language change reaches the switched-off entries too.
+  LanguageManager::loadItem = "Open it";
+  s.list->refreshLaguage = true;
+  Frames(1);
+  EXPECT_EQ(items[30]->gameObject()->FindChild("Load/Text")->GetComponent<eng::Text>()->text, "Open it");
+  EXPECT_FALSE(items[30]->gameObject()->activeSelf());
+
+  // Scrolled to the bottom: the window is [35, 46]; entries 33 to 40 are on.
+  s.bar->SetValue(0);
+  Frames(40);
+  EXPECT_EQ(active(), std::string(32, '0') + std::string(8, '1'));
+  EXPECT_EQ(s.Thumbs(), std::string(34, '0') + std::string(6, '1'));
+  EXPECT_EQ(GlobalVariables::semafor, 0);
+  LanguageManager::ResetToDefaults();
+}
+
+}  // namespace
+}  // namespace eggtest
