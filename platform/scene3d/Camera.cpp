@@ -20,14 +20,21 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 Matrix4x4 Camera::projectionMatrix() const {
   if (orthographic) {
     float h = orthographicSize, w = orthographicSize * aspect();
-    return Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+    Matrix4x4 m = Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+    m.at(0, 3) += lensShift.x;
+    m.at(1, 3) += lensShift.y;
+    return m;
   }
-  return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+  // Clip x gains shift * w, and w is -z in view space.
+  Matrix4x4 m = Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+  m.at(0, 2) = -lensShift.x;
+  m.at(1, 2) = -lensShift.y;
+  return m;
 }
 
 Ray Camera::ScreenPointToRay(Vector3 p) const {
-  const float nx = 2.0f * (p.x - rect.x * Screen::width()) / pixelWidth() - 1.0f;
-  const float ny = 2.0f * (p.y - rect.y * Screen::height()) / pixelHeight() - 1.0f;
+  const float nx = 2.0f * (p.x - rect.x * Screen::width()) / pixelWidth() - 1.0f - lensShift.x;
+  const float ny = 2.0f * (p.y - rect.y * Screen::height()) / pixelHeight() - 1.0f - lensShift.y;
   Vector3 origin, dir;
   if (orthographic) {
     origin = {nx * orthographicSize * aspect(), ny * orthographicSize, -nearClipPlane};

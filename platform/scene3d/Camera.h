@@ -26,6 +26,9 @@ struct CameraSettings {
   Color backgroundColor{0.192f, 0.302f, 0.475f, 1.0f};
   int cullingMask = ~0;            // layers drawn: bit 1 << layer
   Rect rect{0, 0, 1, 1};           // viewport as fractions of the screen
+  // Moves the picture across the viewport without turning the camera, in viewport halves
+  // (normalised device units): (0.5, 0) puts what the camera looks at halfway to the right edge.
+  Vector2 lensShift{0, 0};
 };
 
 class Camera : public ComponentBase<Camera>, public CameraSettings {

@@ -28,6 +28,10 @@ Vector2 ReferenceToScreen(Vector2 p) {
           static_cast<float>(Screen::height()) - p.y / 1920.0f * static_cast<float>(Screen::height())};
 }
 
+Vector2 FractionToScreen(Vector2 f, const Rect& box) {
+  return {box.x + f.x * box.width, box.y + (1 - f.y) * box.height};
+}
+
 std::optional<std::vector<JourneyCommand>> ParseJourney(const std::string& text, std::string& error) {
   std::vector<JourneyCommand> out;
   std::istringstream in(text);
@@ -47,6 +51,12 @@ std::optional<std::vector<JourneyCommand>> ParseJourney(const std::string& text,
     c.source = line;
     const std::string& op = w[0];
     size_t n = w.size() - 1;
+    const bool pointer = op == "press" || op == "move" || op == "release" || op == "drag";
+    if (pointer && n >= 2 && w[n - 1] == "on") {
+      c.on = w[n];
+      w.resize(w.size() - 2);
+      n -= 2;
+    }
     auto fail = [&](const std::string& why) {
       error = "journey line " + std::to_string(lineNo) + " (" + line + "): " + why;
       return std::nullopt;
@@ -60,9 +70,10 @@ std::optional<std::vector<JourneyCommand>> ParseJourney(const std::string& text,
       if (n != 1 || !Whole(w[1], c.count) || c.count < 0) return fail("frames needs a whole number, 0 or more");
     } else if (op == "tap") {
       c.kind = JourneyCommand::Kind::Tap;
-      if (n < 1 || n > 2) return fail("tap needs a path and maybe a child number");
+      if (n < 1 || n > 3) return fail("tap needs a path and maybe a child number and a path below that child");
       c.path = w[1];
-      if (n == 2 && (!Whole(w[2], c.count) || c.count < 1)) return fail("the child number counts from 1");
+      if (n >= 2 && (!Whole(w[2], c.count) || c.count < 1)) return fail("the child number counts from 1");
+      if (n == 3) c.slot = w[3];
     } else if (op == "press" || op == "move" || op == "release") {
       c.kind = op == "press" ? JourneyCommand::Kind::Press
                : op == "move" ? JourneyCommand::Kind::Move

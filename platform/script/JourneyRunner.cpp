@@ -1,6 +1,8 @@
 // The journey state machine: one command at a time, each taking the frames it needs.
 #include "platform/script/JourneyRunner.h"
 
+#include <algorithm>
+
 #include "platform/backend/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -9,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/ScreenBox.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/RectTransform.h"
 
@@ -116,6 +119,28 @@ void JourneyRunner::Fail(const JourneyCommand& c, const std::string& why) {
   Application::Quit();
 }
 
+std::optional<Vector2> JourneyRunner::PointerAt(const JourneyCommand& c, Vector2 point) {
+  if (c.on.empty()) return ReferenceToScreen(point);
+  std::string why;
+  GameObject* g = Resolve(c.on, 0, why);
+  if (!g) {
+    Fail(c, why);
+    return std::nullopt;
+  }
+  std::optional<Rect> box;
+  if (g->GetComponent<RectTransform>()) {
+    ScreenRectInfo info = ui::FindScreenRect(g);
+    if (info.shown) box = info.rect;
+  } else {
+    box = ScreenBoxOf(g);
+  }
+  if (!box) {
+    Fail(c, c.on + " is not shown");
+    return std::nullopt;
+  }
+  return FractionToScreen(point, *box);
+}
+
 void JourneyRunner::Next() {
   ++index_;
   step_ = 0;
@@ -153,6 +178,11 @@ void JourneyRunner::OnInput() {
           std::string why;
           GameObject* g = Resolve(c.path, c.count, why);
           if (!g) return Fail(c, why);
+          if (!c.slot.empty()) {
+            GameObject* below = g->FindChild(c.slot);
+            if (!below) return Fail(c, "no object " + c.slot + " below " + g->Path());
+            g = below;
+          }
           ScreenRectInfo info = ui::FindScreenRect(g);
           if (!info.shown) return Fail(c, g->Path() + " is not shown");
           tapPoint_ = {info.rect.x + info.rect.width / 2, info.rect.y + info.rect.height / 2};
@@ -167,26 +197,28 @@ void JourneyRunner::OnInput() {
         return;
       }
       case Kind::Press:
-        Send(static_cast<int>(InputEvent::Kind::PointerDown), ReferenceToScreen(c.from));
-        Next();
-        return;
       case Kind::Move:
-        Send(static_cast<int>(InputEvent::Kind::PointerMove), ReferenceToScreen(c.from));
+      case Kind::Release: {
+        std::optional<Vector2> p = PointerAt(c, c.from);
+        if (!p) return;
+        Send(static_cast<int>(c.kind == Kind::Press  ? InputEvent::Kind::PointerDown
+                              : c.kind == Kind::Move ? InputEvent::Kind::PointerMove
+                                                     : InputEvent::Kind::PointerUp),
+             *p);
         Next();
         return;
-      case Kind::Release:
-        Send(static_cast<int>(InputEvent::Kind::PointerUp), ReferenceToScreen(c.from));
-        Next();
-        return;
+      }
       case Kind::Drag: {
         // Frame 0 presses at the start, frames 1..steps move along the line, then it lets go.
+        float t = step_ == 0 ? 0 : std::min(1.0f, static_cast<float>(step_) / static_cast<float>(c.count));
+        std::optional<Vector2> p = PointerAt(c, Vector2::Lerp(c.from, c.to, t));
+        if (!p) return;
         if (step_ == 0) {
-          Send(static_cast<int>(InputEvent::Kind::PointerDown), ReferenceToScreen(c.from));
+          Send(static_cast<int>(InputEvent::Kind::PointerDown), *p);
         } else if (step_ <= c.count) {
-          float t = static_cast<float>(step_) / static_cast<float>(c.count);
-          Send(static_cast<int>(InputEvent::Kind::PointerMove), ReferenceToScreen(Vector2::Lerp(c.from, c.to, t)));
+          Send(static_cast<int>(InputEvent::Kind::PointerMove), *p);
         } else {
-          Send(static_cast<int>(InputEvent::Kind::PointerUp), ReferenceToScreen(c.to));
+          Send(static_cast<int>(InputEvent::Kind::PointerUp), *p);
           Next();
           return;
         }

@@ -4,6 +4,7 @@
 // app) with exit code 3.
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/script/Journey.h"
@@ -51,6 +52,9 @@ class JourneyRunner {
   // Queues the event, or with an external driver asks it for the real one and holds.
   void Send(int kind, Vector2 screen);
   bool awaitingExternal_ = false;
+  // The screen pixel of a command's point (reference coordinates, or fractions of its `on`
+  // object); nothing after failing the command when that object is not on the screen.
+  std::optional<Vector2> PointerAt(const JourneyCommand& c, Vector2 point);
 
   std::vector<JourneyCommand> commands_;
   bool quitAtEnd_;

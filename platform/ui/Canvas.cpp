@@ -1,6 +1,7 @@
 // Canvas scaling, sorting and the screen-driven root rectangle; canvas-group combination.
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
@@ -15,10 +16,15 @@ namespace eng {
 float Canvas::scaleFactor() const {
   if (scaleMode == ScaleMode::ConstantPixelSize) return constantScaleFactor > 0 ? constantScaleFactor : 1;
   float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  if (w <= 0 || h <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
-  float lw = std::log2(w / referenceResolution.x), lh = std::log2(h / referenceResolution.y);
-  float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-  return std::exp2(lw + (lh - lw) * m);
+  Scaler use{referenceResolution, matchWidthOrHeight, minimumSize};
+  if (landscape && CurrentScreenShape() == ScreenShape::Landscape) use = *landscape;
+  if (w <= 0 || h <= 0 || use.referenceResolution.x <= 0 || use.referenceResolution.y <= 0) return 1;
+  float lw = std::log2(w / use.referenceResolution.x), lh = std::log2(h / use.referenceResolution.y);
+  float m = std::clamp(use.matchWidthOrHeight, 0.0f, 1.0f);
+  float s = std::exp2(lw + (lh - lw) * m);
+  if (use.minimumSize.x > 0) s = std::min(s, w / use.minimumSize.x);
+  if (use.minimumSize.y > 0) s = std::min(s, h / use.minimumSize.y);
+  return s;
 }
 
 bool Canvas::isRootCanvas() const {

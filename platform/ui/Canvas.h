@@ -1,8 +1,11 @@
 // The root of an interface tree: how it maps to the screen (scaled from a reference resolution)
 // and where it sorts among the other canvases.
 #pragma once
+#include <optional>
+
 #include "platform/engine/Component.h"
 #include "platform/math/Vector.h"
+#include "platform/ui/ScreenShape.h"
 
 namespace eng {
 
@@ -26,7 +29,18 @@ class Canvas final : public ComponentBase<Canvas> {
   ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
   Vector2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0.5f;
+  // A floor on the canvas's size in units: the scale shrinks until both axes hold at least this
+  // many, so a layout drawn for this much room keeps it on any screen of its shape. 0: no floor.
+  Vector2 minimumSize{0, 0};
   float constantScaleFactor = 1;
+
+  // The scaler for screens wider than tall; unset, those use the settings above too.
+  struct Scaler {
+    Vector2 referenceResolution;
+    float matchWidthOrHeight = 0.5f;
+    Vector2 minimumSize{0, 0};
+  };
+  std::optional<Scaler> landscape;
 
   // Pixels per canvas unit for the current screen.
   float scaleFactor() const;

@@ -9,6 +9,7 @@
 #include "platform/ui/Registry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/ShapeLayout.h"
 #include "platform/ui/TextMetrics.h"
 
 namespace eng {
@@ -156,6 +157,9 @@ void RunLayoutPass() {
   Dirty() = false;
   for (Canvas* c : Registry<Canvas>::All())
     if (c->isActiveAndEnabled() && c->isRootCanvas()) c->Drive();
+  ShapeLayout::ApplyCurrentShape();
+  for (AspectRatioFitter* c : Registry<AspectRatioFitter>::All())
+    if (c->isActiveAndEnabled()) c->Fit();
   std::vector<ContentSizeFitter*> fitters = Registry<ContentSizeFitter>::All();
   std::stable_sort(fitters.begin(), fitters.end(),
                    [](auto* a, auto* b) { return Depth(a->gameObject()) > Depth(b->gameObject()); });
