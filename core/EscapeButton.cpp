@@ -19,7 +19,8 @@ void EscapeButton::Start() {
 void EscapeButton::RemapReferences(const eng::CloneMap& map) {
   for (auto* b : {&btnLoadExit, &btnOptionsExit, &btnPopUpDeleteNo, &btnBackToMainMenu, &btnBackToKuvanje,
                   &btnBackToPattern, &btnBackToSticker, &btnBackToEmoticon, &btnSharePictureExit, &btnPopUpLeaveNo,
-                  &btnGrownUpGateClose})
+                  &btnGrownUpGateClose,
+                  &btnPrivacyExit})
     *b = map.Map(*b);
   load = map.Map(load);
   popUpInfo = map.Map(popUpInfo);
@@ -55,6 +56,7 @@ void EscapeButton::Escape() {
   else if (s == "popUpDelete") tap = btnPopUpDeleteNo;
   else if (s == "popUpLeave") tap = btnPopUpLeaveNo;
   else if (s == "grownUpGate") tap = btnGrownUpGateClose;
+  else if (s == "privacyPolicy") tap = btnPrivacyExit;
   if (tap) tap->onClick.Invoke();
 }
 

@@ -18,6 +18,9 @@ class EscapeButton : public eng::ComponentBase<EscapeButton> {
       btnBackToPattern, btnBackToSticker, btnBackToEmoticon, btnSharePictureExit;
   eng::Ref<eng::Button> btnPopUpLeaveNo;  // "Leave without saving?": the back key answers No
   eng::Ref<eng::Button> btnGrownUpGateClose;
+  // Closes the privacy-policy panel (state "privacyPolicy"): with no row of its own the back key
+  // would do nothing there and leave a user who cannot reach the close button stuck.
+  eng::Ref<eng::Button> btnPrivacyExit;
   eng::Ref<eng::GameObject> load;  // the gallery panel
   // The saved alert and its close button: while it shows, the back key closes it, whatever the
   // state (it opens by itself after a save, not from a button that could set one).

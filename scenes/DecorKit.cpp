@@ -24,9 +24,11 @@ TopBar MakeTopBar(eng::GameObject* screen, const std::string& backSprite, bool w
   return bar;
 }
 
-eng::GameObject* ToolCard(eng::GameObject* screen, float height) {
-  return kit::Card("Tools", screen, Box{{0, 0}, {1, 0}, {0.5f, 0}, {0, -30}, {-20, (height > 0 ? height : look::kTools) + 30}},
-                   look::kCard);
+eng::GameObject* ToolCard(eng::GameObject* screen, float height, float landscapeLeft) {
+  const float h = (height > 0 ? height : look::kTools) + 30;
+  eng::GameObject* card = kit::Card("Tools", screen, Box{{0, 0}, {1, 0}, {0.5f, 0}, {0, -30}, {-20, h}}, look::kCard);
+  kit::InLandscape(card, Box{{landscapeLeft, 0}, {1, 0}, {0.5f, 0}, {5, -30}, {-30, h}});
+  return card;
 }
 
 kit::ListParts CatalogueList(const std::string& name, eng::GameObject* parent, const Box& box, float item,

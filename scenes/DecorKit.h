@@ -4,6 +4,7 @@
 #include <string>
 
 #include "scenes/DecorScreens.h"
+#include "scenes/Look.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "scenes/UiWidgets.h"
@@ -23,8 +24,9 @@ struct TopBar {
 };
 TopBar MakeTopBar(eng::GameObject* screen, const std::string& backSprite, bool withNext, const std::string& stepIcon);
 
-// The card the tools sit on, along the bottom of the screen.
-eng::GameObject* ToolCard(eng::GameObject* screen, float height = 0);
+// The card the tools sit on: along the bottom of a portrait screen; on a landscape one at the
+// bottom right, from `landscapeLeft` (a fraction of the width) to the right edge, the egg beside it.
+eng::GameObject* ToolCard(eng::GameObject* screen, float height = 0, float landscapeLeft = look::kToolsLeft);
 
 // A horizontal catalogue list: holder "<name>" with "Mask/Scroll" carrying Scroll and
 // ScrollManager. An animated holder opens and closes with "IsOpen" (it starts closed).

@@ -26,6 +26,7 @@ void BuildDecorPopUps(DecorScene& s) {
                                "Design saved!", {52, look::kInk});
   eng::Button* ok = kit::IconButton("ButtonClose", s.popUpInfo, Box::At(1, 1, -60, -60, 120, 120), "Btn_Close");
   kit::OnClick(ok, s.popUpInfo, "HideAlert");
+  kit::InLandscape(s.popUpInfo, Box::At(0.7f, 0, 0, 300, 900, 380));
   auto* alert = s.popUpInfo->AddComponent<PopUpInfo>();
   alert->textPitanje = info;
   alert->iconSaved = saved;
@@ -40,6 +41,12 @@ void BuildDecorPopUps(DecorScene& s) {
   eng::Button* send = kit::PillButton("ButtonShareTo", card, Box::At(0.5f, 0, 0, 150, 520, 160),
                                       {"Button_Pill_Sky", "Share", "Icon_Share"});
   eng::Button* close = kit::IconButton("ButtonExit", card, Box::At(1, 1, -80, -80, 140, 140), "Btn_Close");
+  // Landscape: the picture at the left of a wide card, Share beside it.
+  kit::InLandscape(s.sharePicture, {
+                                       {"Card", Box::At(0.5f, 0.5f, 0, 0, 1480, 960)},
+                                       {"Card/ImageShare", Box::At(0, 0.5f, 480, 0, 840, 840)},
+                                       {"Card/ButtonShareTo", Box::At(1, 0.5f, -290, 0, 440, 160)},
+                                   });
   kit::OnClick(close, s.canvas, "PlayOpenAnimation", s.sharePicture);
   decor::SetsEscape(close, s, "saveShare");
   s.app->animSharePicture = s.sharePicture->GetComponent<eng::Animator>();
@@ -57,13 +64,17 @@ void BuildDecorPopUps(DecorScene& s) {
   decor::SetsEscape(share, s, "shareCapture");
   kit::OnClick(send, shareManager, "ShareTo");
   // The logo laid over the shared picture has a canvas of its own: the interface camera is off
-  // while the picture is taken. It sits in the top of the captured square (which begins a tenth
-  // of the screen height below the top on a 9:16 screen).
+  // while the picture is taken. It sits in the top of the captured square: on a portrait screen
+  // the full width, beginning a tenth of the height below the top on a 9:16 screen; on a
+  // landscape one the centred square of the full height (1080 units on this canvas).
   eng::GameObject* logoCanvas = eng::GameObject::Create("AppLogoCanvas");
   logoCanvas->layer = 5;
   kit::RectOf(logoCanvas);
-  logoCanvas->AddComponent<eng::Canvas>()->sortingOrder = 50;
+  auto* logoScaler = logoCanvas->AddComponent<eng::Canvas>();
+  logoScaler->sortingOrder = 50;
+  logoScaler->landscape = eng::Canvas::Scaler{{1920, 1080}, 1.0f, {0, 0}};
   eng::GameObject* logo = kit::ImageNode("AppLogo", logoCanvas, Box::At(0, 1, 200, -300, 300, 188), kit::UiSprite("Logo"));
+  kit::InLandscape(logo, Box::At(0.5f, 1, -540 + 200, -130, 300, 188));
   logo->SetActive(false);
   shareManager->AddComponent<ShareManager>()->appLogo = logo;
 

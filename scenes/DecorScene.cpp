@@ -5,6 +5,8 @@
 #include "core/MenuManager.h"
 #include "localisation/LanguageManager.h"
 #include "paint/Egg.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/ShapeFraming.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/DecorScreens.h"
 #include "scenes/SceneParts.h"
@@ -15,6 +17,7 @@ void BuildDecorScene() {
   BuildDecorWorld(s);
   eng::Camera* ui = parts::InterfaceCamera(false);
   s.canvas = parts::MakeCanvas(ui, "Audio/MusicDecorate");
+  s.eggCamera->GetComponent<eng::ShapeFraming>()->interfaceCamera = ui;
   s.controller = parts::MakeController(parts::kStoreUrl);
   s.app = s.controller->GetComponent<Aplikacija>();
   s.app->eggMain = s.egg->GetComponent<Egg>();

@@ -10,6 +10,7 @@
 #include "platform/scene3d/MeshGen.h"
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/scene3d/ShaderNames.h"
+#include "platform/scene3d/ShapeFraming.h"
 #include "scenes/DecorScreens.h"
 #include "scenes/Look.h"
 #include "scenes/UiKit.h"
@@ -20,8 +21,17 @@ namespace {
 
 // The set, in world units: the egg (2 high) at the origin; the camera a little above it and
 // looking down, so the egg sits in the upper half of a portrait screen (above the tool panels)
-// and the dye in the bowl below it shows.
+// and the dye in the bowl below it shows. On a landscape screen the view is a little narrower
+// (a larger egg) and the lens moves the picture left and down: the egg stands in the strip left
+// of the tool card, below the top bar. Unshifted the egg would appear 0.43 above the middle
+// (tan 5.2 / tan 12 degrees); the strip's middle is about 0.17 below it, and 0.21 of the width
+// across, between the band buttons and the slider. A picture of the egg alone (share, thumbnail)
+// has it in the middle.
 constexpr float kCameraY = 1.2f, kCameraZ = 10, kCameraPitch = -12, kFieldOfView = 30;
+constexpr float kLandscapeFieldOfView = 24;
+constexpr eng::Vector2 kLandscapeLens{2 * 0.213f - 1, -0.17f - 0.43f};
+constexpr eng::Vector2 kLandscapeBareLens{0, -0.43f};
+constexpr float kBackgroundDistance = kCameraZ + 14;
 constexpr int kEggLayer = 8;          // the painting engine's rays hit only this layer
 
 
@@ -33,6 +43,10 @@ eng::Camera* EggCamera() {
   go->transform().localPosition = {0, kCameraY, kCameraZ};
   go->transform().SetLocalEulerAngles({kCameraPitch, 0, 0});
   auto* cam = go->AddComponent<eng::Camera>();
+  auto* framing = go->AddComponent<eng::ShapeFraming>();
+  framing->portrait = {{0, kCameraY, kCameraZ}, kFieldOfView, {0, 0}};
+  framing->landscape = {{0, kCameraY, kCameraZ}, kLandscapeFieldOfView, kLandscapeLens};
+  framing->landscapeBare = {{0, kCameraY, kCameraZ}, kLandscapeFieldOfView, kLandscapeBareLens};
   cam->fieldOfView = kFieldOfView;
   cam->nearClipPlane = 1;
   cam->farClipPlane = 60;
@@ -41,15 +55,16 @@ eng::Camera* EggCamera() {
   return cam;
 }
 
-eng::GameObject* Background() {
-  // Far enough behind the egg to fill the view of a 9:16 screen and of wider ones.
+eng::GameObject* Background(eng::Camera* camera) {
+  // Well behind the egg, facing the camera and covering its whole view on every shape.
   eng::GameObject* go = eng::GameObject::Create("Background");
-  go->transform().localPosition = {0, kCameraY - 0.2126f * (kCameraZ + 14), -14};  // tan(12 degrees)
-  go->transform().SetLocalEulerAngles({kCameraPitch, 0, 0});
-  const float height = 2 * (kCameraZ + 14) * 0.2679f;  // tan(15 degrees)
-  auto* r = Show(go, eng::MeshGen::Quad(height * 1.2f, height), eng::shader::kUnlit);
+  auto* r = Show(go, eng::MeshGen::Quad(1, 1), eng::shader::kUnlit);
   r->sharedMaterial->SetTexture("_MainTex", Picture("Texture/Backgrounds/Pastel"));
   r->sortingOrder = -10;
+  auto* cover = go->AddComponent<eng::CoverView>();
+  cover->camera = camera;
+  cover->distance = kBackgroundDistance;
+  cover->Fit();
   return go;
 }
 
@@ -65,7 +80,7 @@ eng::GameObject* EggSurface(const char* name, eng::GameObject* parent, float sca
 
 void BuildDecorWorld(DecorScene& s) {
   s.eggCamera = EggCamera();
-  s.background = Background();
+  s.background = Background(s.eggCamera);
 
   eng::GameObject* tilt = eng::GameObject::Create("EggHolder");
   tilt->transform().SetLocalEulerAngles({12, 0, 0});

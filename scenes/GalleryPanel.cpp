@@ -32,6 +32,15 @@ void BuildGalleryPanel(MenuScene& s) {
   kit::OnClick(exit, s.galleryList, "ClearScroll");
   kit::OnClick(exit, s.controller, "StateToEscape", std::string("exit"));
 
+  // Landscape: the header and Back in a column at the left, the list the full height beside them.
+  kit::InLandscape(l, {
+                          {"Header", Box::At(0, 1, 380, -130, 640, 160)},
+                          {"HeaderIcon", Box::At(0, 1, 380, -130, 110, 110)},
+                          {"ListCard", Box{{0, 0}, {1, 1}, {0.5f, 0.5f}, {370, 0}, {-800, -60}}},
+                          {"ScrollHolder", Box{{0, 0}, {1, 1}, {0.5f, 0.5f}, {370, 0}, {-830, -90}}},
+                          {"ButtonExit", Box::At(0, 0, 380, 130, 520, 150)},
+                      });
+
   auto* binder = l->AddComponent<Language_Load>();
   binder->exit = kit::CaptionOf(exit);
   binder->scroll = s.galleryList;

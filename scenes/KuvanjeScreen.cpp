@@ -16,6 +16,7 @@ void BuildKuvanjeScreen(DecorScene& s) {
   // The dye colours: a panel that is open from the start and re-opens after every dip.
   kit::ListParts list = decor::CatalogueList("ScrolHolderAllColor", s.kuvanje, Box::Strip(40, 250), 190, true);
   kit::Card("Back", list.holder, Box::Fill(-10), look::kCard)->SetSiblingIndex(0);
+  kit::InLandscape(list.holder, Box{{look::kToolsLeft, 0}, {1, 0}, {0.5f, 0}, {5, 40}, {-50, 250}});
   eng::Animator* anim = list.holder->GetComponent<eng::Animator>();
   auto opened = std::make_shared<eng::AnimatorController>(*anim->controller);
   for (auto& p : opened->parameters)

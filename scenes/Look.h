@@ -2,6 +2,7 @@
 // ink colour for text, and touch targets no smaller than 130 canvas units (about 1 cm on a phone).
 #pragma once
 #include "platform/math/Color.h"
+#include "platform/math/Vector.h"
 
 namespace look {
 
@@ -17,10 +18,19 @@ inline constexpr eng::Color kMuted{0.75f, 0.70f, 0.78f, 1};
 inline constexpr eng::Color kScrim{0.25f, 0.18f, 0.35f, 0.45f};  // behind pop-ups
 inline constexpr eng::Color kSky3d{0.99f, 0.93f, 0.90f, 1};     // the 3-D cameras' clear colour
 
+// The least room (canvas units) each shape's layout is drawn for: a portrait screen as wide as a
+// phone and as tall as a 3:4 tablet, a landscape screen 1080 high and a good way wider than 4:3
+// (the decorating screens put the egg beside a full tool card).
+inline constexpr eng::Vector2 kPortraitRoom{1080, 1660};
+inline constexpr eng::Vector2 kLandscapeRoom{1600, 1080};
+
 inline constexpr float kRound = 150;      // a round tool button
 inline constexpr float kRoundSmall = 130; // the smallest touch target
 inline constexpr float kTopBar = 190;     // the strip with Back / Home / Next
 inline constexpr float kTools = 800;      // the bottom tool panel of the decorating screens
 inline constexpr float kListHeight = 210; // a catalogue list row
+// Landscape decorating screens: the tool card starts this far across (a fraction of the width),
+// the egg stands in the strip to its left, and the egg camera's lens puts it there.
+inline constexpr float kToolsLeft = 0.40f;
 
 }  // namespace look

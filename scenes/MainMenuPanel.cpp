@@ -19,6 +19,13 @@ void BuildMainMenuPanel(MenuScene& s) {
   kit::IconButton("ButtonOptions", m, Box::At(0, 0, 140, 150, 170, 170), "Btn_Options");
   kit::IconButton("ButtonPrivacy", m, Box::At(1, 0, -140, 150, 170, 170), "Btn_Privacy");
 
+  // Landscape: the logo on the left, Play and the gallery on the right.
+  kit::InLandscape(m, {
+                          {"Logo", Box::At(0.3f, 0.5f, 0, 60, 760, 475)},
+                          {"ButtonPlay", Box::At(0.72f, 0.5f, 0, 120, 340, 340)},
+                          {"ButtonLoad", Box::At(0.72f, 0.5f, 0, -190, 520, 150)},
+                      });
+
   auto* binder = m->AddComponent<Language_MainMenu>();
   binder->load = kit::CaptionOf(gallery);
 }
@@ -38,6 +45,6 @@ void WireMainMenuPanel(MenuScene& s) {
 
   eng::Button* privacy = button("ButtonPrivacy");
   kit::OnClick(privacy, s.privacy, "EnablePanel");
-  // The back key has no row for the privacy panel: it stays put while the panel is shown.
-  kit::OnClick(privacy, s.controller, "StateToEscape", std::string("popUpTemplate"));
+  // The back key closes the privacy panel as its close button does.
+  kit::OnClick(privacy, s.controller, "StateToEscape", std::string("privacyPolicy"));
 }

@@ -16,7 +16,7 @@ void BuildMainMenuScene() {
   eng::Camera* camera = parts::InterfaceCamera(true);
   camera->gameObject()->tag = "MainCamera";
   s.canvas = parts::MakeCanvas(camera, "Audio/MusicMenu");
-  kit::ImageNode("Background", s.canvas, kit::Box::Fill(), kit::PictureSprite("Texture/Backgrounds/Pastel"));
+  kit::CoverImage("Background", s.canvas, kit::PictureSprite("Texture/Backgrounds/Pastel"));
 
   s.controller = parts::MakeController(parts::kStoreUrl);
   s.app = s.controller->GetComponent<Aplikacija>();

@@ -54,6 +54,16 @@ void BuildOptionsPanel(MenuScene& s) {
       kit::PillButton("ButtonRate", card, Box::At(0.5f, 0, 0, 150, 520, 150), {"Button_Pill_Sky", "Rate", "Icon_Rate"});
   kit::OnClick(rate, s.controller, "RateApp");
 
+  // Landscape: a wide card, sound, the chosen language and rate in a column at the left, the
+  // language badges on the right.
+  kit::InLandscape(o, {
+                          {"Card", Box::At(0.5f, 0.5f, 0, 0, 1480, 960)},
+                          {"Card/LanguagesTitle", Box::At(0.62f, 1, 0, -90, 700, 80)},
+                          {"Card/CurrentLanguage", Box::At(0, 1, 150, -330, 240, 96)},
+                          {"Card/LanguageHolder", Box::At(0.62f, 0.5f, 0, -50, 840, 720)},
+                          {"Card/ButtonRate", Box::At(0, 0, 250, 150, 440, 150)},
+                      });
+
   auto* binder = o->AddComponent<Language_Options>();
   binder->languages = title;
   binder->rate = kit::CaptionOf(rate);

@@ -47,6 +47,7 @@ void BuildPatternScreen(DecorScene& s) {
 
   // The numbered bands down the left side of the egg: a random colour in band N.
   eng::GameObject* bands = kit::Node("Horizontal", s.pattern, Box{{0, 0}, {0, 1}, {0, 0.5f}, {20, 340}, {130, -look::kTools - look::kTopBar - 120}});
+  kit::InLandscape(bands, Box{{0, 0}, {0, 1}, {0, 0.5f}, {20, -95}, {130, -look::kTopBar - 60}});
   for (int i = 0; i < 8; ++i) {
     // Band 0 is the egg's bottom: the buttons count upward from the bottom.
     Box b{{0.5f, i / 8.0f}, {0.5f, (i + 1) / 8.0f}, {0.5f, 0.5f}, {0, 0}, {110, -6}};

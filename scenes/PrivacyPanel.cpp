@@ -10,6 +10,7 @@
 #include "scenes/MenuScreens.h"
 #include "scenes/UiWidgets.h"
 #include "ads/PrivacyPolicyLoader.h"
+#include "core/EscapeButton.h"
 
 using kit::Box;
 
@@ -48,10 +49,13 @@ void BuildPrivacyPanel(MenuScene& s) {
   mail->gameObject()->GetComponent<eng::Image>()->color = eng::Color(1, 1, 1, 0.01f);
   eng::Text* mailText = kit::Label("Text", mail->gameObject(), Box::Fill(), "", {34, look::kPink, eng::TextAnchor::MiddleCenter, 24});
   eng::Button* close = kit::IconButton("ButtonClose", content, Box::At(1, 1, -90, -90, 140, 140), "Btn_Close");
+  // Landscape: a wide card that fits the window's height; the text wraps to its width.
+  kit::InLandscape(content, Box::At(0.5f, 0.5f, 0, 0, 1480, 980));
   kit::OnClick(link, p, "GoToSitePrivacyPolicy");
   kit::OnClick(mail, p, "GoToEmail");
   kit::OnClick(close, p, "DisablePanel");
   kit::OnClick(close, s.controller, "StateToEscape", std::string("exit"));
+  if (auto* esc = s.controller->GetComponent<EscapeButton>()) esc->btnPrivacyExit = close;
   auto* loader = p->AddComponent<PrivacyPolicyLoader>();
   loader->privacyPanel = group;
   loader->privacyPolicyTitleText = title;

@@ -22,7 +22,9 @@ void BuildSaveShareScreen(DecorScene& s) {
                                       Box::At(1, 0.5f, -110, -10, look::kRound, look::kRound), "Btn_Home", "Back");
   kit::OnClick(home, s.controller, "GoHome");
 
-  eng::GameObject* tools = decor::ToolCard(s.saveShare, 520);
+  // Seven backgrounds in a row need the width of a phone: the card starts further left here (the
+  // egg needs no room for the band buttons and the slider on this screen).
+  eng::GameObject* tools = decor::ToolCard(s.saveShare, 520, 0.35f);
   eng::GameObject* row = kit::Node("Backgrounds", tools, Box{{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-40, 170}});
   for (size_t i = 0; i < kBackgrounds.size(); ++i) {
     const float x = (static_cast<float>(i) + 0.5f) / kBackgrounds.size();

@@ -37,6 +37,13 @@ eng::AudioSource* Source(eng::GameObject* go, const std::string& clip, bool loop
 }
 }  // namespace
 
+void ShapeScaler(eng::Canvas* canvas) {
+  canvas->referenceResolution = {1080, 1920};
+  canvas->matchWidthOrHeight = 0.5f;
+  canvas->minimumSize = look::kPortraitRoom;
+  canvas->landscape = eng::Canvas::Scaler{{1920, 1080}, 1.0f, look::kLandscapeRoom};
+}
+
 eng::Camera* InterfaceCamera(bool clearsScreen) {
   eng::GameObject* go = eng::GameObject::Create("Camera");
   go->transform().localPosition = {0, 0, -100};
@@ -57,8 +64,7 @@ eng::GameObject* MakeCanvas(eng::Camera* interfaceCamera, const std::string& mus
   canvas->renderMode = eng::RenderMode::ScreenSpaceCamera;
   canvas->worldCamera = interfaceCamera;
   canvas->planeDistance = 50;
-  canvas->referenceResolution = {1080, 1920};
-  canvas->matchWidthOrHeight = 0.5f;
+  ShapeScaler(canvas);
   go->AddComponent<MenuManager>();
   auto* musicSource = Source(go, music, true, 0.45f);
   musicSource->playOnAwake = true;

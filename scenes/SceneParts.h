@@ -8,12 +8,16 @@
 
 namespace eng {
 class Camera;
+class Canvas;
 }  // namespace eng
 
 namespace parts {
 
 // The camera that draws the interface (layer 5 only), over whatever the 3-D cameras drew.
 eng::Camera* InterfaceCamera(bool clearsScreen);
+// The scaler of the app's canvases: 1080 x 1920 units on a portrait phone, the full height of
+// 1080 units on a landscape screen, and never less room than the layouts of each shape need.
+void ShapeScaler(eng::Canvas* canvas);
 // "Canvas": drawn by the interface camera, scaled from 1080 x 1920; carries the MenuManager and
 // the scene's music (an AudioSource that loops `music`, e.g. "Audio/MusicMenu").
 eng::GameObject* MakeCanvas(eng::Camera* interfaceCamera, const std::string& music);

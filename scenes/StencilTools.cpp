@@ -10,7 +10,7 @@ using kit::Box;
 
 StencilButtons MakeStencilButtons(DecorScene& s, eng::GameObject* row, const StencilButtonNames& names, float x) {
   StencilButtons b;
-  const float step = look::kRoundSmall + 20;
+  const float step = look::kRoundSmall + 14;
   b.scale = kit::IconButton(names.scale, row, Box::At(0, 0.5f, x, 0, look::kRoundSmall, look::kRoundSmall), "Button_Round");
   kit::Label("Text", b.scale->gameObject(), Box::Fill(), "x1", {50, eng::Color::white()});
   b.mirrorUpDown = kit::IconButton(names.mirrorUpDown, row, Box::At(0, 0.5f, x + step, 0, look::kRoundSmall, look::kRoundSmall), "Btn_MirrorUD");
@@ -30,6 +30,8 @@ StencilSliders MakeStencilSliders(DecorScene& s, eng::GameObject* screen, eng::G
   // Up beside the egg moves the band up: the offset falls as the handle rises.
   out.upDown = kit::MakeSlider(prefix + "V", screen, Box{{1, 0}, {1, 1}, {0.5f, 0.5f}, {-75, 95}, {110, -look::kTools - look::kTopBar - 410}},
                                {kUpDownMin, kUpDownMax, kUpDownStart, false, true});
+  // Landscape: just left of the tool card, under the top bar.
+  kit::InLandscape(out.upDown->gameObject(), Box{{look::kToolsLeft, 0}, {look::kToolsLeft, 1}, {0.5f, 0.5f}, {-45, -95}, {110, -look::kTopBar - 100}});
   out.upDown->direction = eng::SliderDirection::TopToBottom;
   out.upDown->SetValueWithoutNotify(kUpDownStart);
   for (eng::Slider* slider : {out.around, out.upDown}) {

@@ -7,7 +7,9 @@
 #include "core/ScrollBarDisableRotOfModel.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/ShapeLayout.h"
 
 namespace kit {
 
@@ -60,6 +62,33 @@ eng::SpritePtr PictureSprite(const std::string& path) {
   return eng::Sprite::Create(t, eng::Rect{0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())});
 }
 
+namespace {
+eng::RectPlacement Placement(const Box& b) { return {b.anchorMin, b.anchorMax, b.pivot, b.pos, b.size}; }
+}  // namespace
+
+void InLandscape(eng::GameObject* go, const Box& box) {
+  if (!go) return;
+  eng::RectTransform* rt = RectOf(go);
+  auto* shapes = go->GetComponent<eng::ShapeLayout>();
+  if (!shapes) {
+    shapes = go->AddComponent<eng::ShapeLayout>();
+    shapes->portrait = {rt->anchorMin, rt->anchorMax, rt->pivot, rt->anchoredPosition(), rt->sizeDelta};
+  }
+  shapes->landscape = Placement(box);
+  shapes->Apply(eng::CurrentScreenShape());
+}
+
+void InLandscape(eng::GameObject* screen, std::initializer_list<LandscapePlace> places) {
+  for (const LandscapePlace& p : places) {
+    eng::GameObject* go = *p.path ? screen->FindChild(p.path) : screen;
+    if (!go) {
+      eng::Log::Error(std::string("InLandscape: no ") + p.path + " under " + screen->name);
+      continue;
+    }
+    InLandscape(go, p.box);
+  }
+}
+
 eng::RectTransform* RectOf(eng::GameObject* go) {
   if (!go) return nullptr;
   if (auto* rt = go->GetComponent<eng::RectTransform>()) return rt;
@@ -90,6 +119,15 @@ eng::GameObject* ImageNode(const std::string& name, eng::GameObject* parent, con
   eng::GameObject* go = Node(name, parent, box);
   eng::Image* img = AddImage(go, std::move(sprite), color);
   img->raycastTarget = false;
+  return go;
+}
+
+eng::GameObject* CoverImage(const std::string& name, eng::GameObject* parent, eng::SpritePtr sprite) {
+  const float aspect = sprite && sprite->rect.height > 0 ? sprite->rect.width / sprite->rect.height : 1;
+  eng::GameObject* go = ImageNode(name, parent, Box::Fill(), std::move(sprite));
+  auto* fit = go->AddComponent<eng::AspectRatioFitter>();
+  fit->aspectMode = eng::AspectMode::EnvelopeParent;
+  fit->aspectRatio = aspect;
   return go;
 }
 

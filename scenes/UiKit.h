@@ -2,6 +2,7 @@
 // labels, buttons with an icon, and the wiring of a button to an operation by name.
 // Coordinates are canvas units of the 1080 x 1920 reference, y up, anchors as fractions.
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -35,6 +36,16 @@ struct Box {
   static Box TopStrip(float height);
 };
 
+// Where widgets go on landscape screens (wider than tall), by path below a screen ("" is the
+// screen itself); what the builders gave them stays their portrait place. The screen takes the
+// placement of its shape, again whenever the window turns.
+struct LandscapePlace {
+  const char* path;
+  Box box;
+};
+void InLandscape(eng::GameObject* screen, std::initializer_list<LandscapePlace> places);
+void InLandscape(eng::GameObject* go, const Box& box);
+
 // A sprite of the interface sheet ("Texture/Interface"), or of another sheet; none when the sheet
 // or the sprite is not there (the image then shows its colour only).
 eng::SpritePtr UiSprite(const std::string& name);
@@ -50,6 +61,9 @@ eng::RectTransform* RectOf(eng::GameObject* go);
 eng::Image* AddImage(eng::GameObject* go, eng::SpritePtr sprite, eng::Color color = eng::Color::white());
 eng::GameObject* ImageNode(const std::string& name, eng::GameObject* parent, const Box& box, eng::SpritePtr sprite,
                            eng::Color color = eng::Color::white());
+
+// A picture that covers its parent at its own aspect, cropped (a screen's background).
+eng::GameObject* CoverImage(const std::string& name, eng::GameObject* parent, eng::SpritePtr sprite);
 
 // Labels fit their box in every language: they shrink from size down to a readable minimum
 // (minSize; 0: 60 % of size, never below 24), then wrap.

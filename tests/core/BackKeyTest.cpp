@@ -44,7 +44,8 @@ class BackKeyTest : public EngineTest {
                                                    {"btnBackToPattern", &EscapeButton::btnBackToPattern},
                                                    {"btnBackToSticker", &EscapeButton::btnBackToSticker},
                                                    {"btnBackToEmoticon", &EscapeButton::btnBackToEmoticon},
-                                                   {"btnSharePictureExit", &EscapeButton::btnSharePictureExit}}) {
+                                                   {"btnSharePictureExit", &EscapeButton::btnSharePictureExit},
+                                                   {"btnPrivacyExit", &EscapeButton::btnPrivacyExit}}) {
         eng::GameObject* go = eng::GameObject::Create(slot.name);
         auto* button = go->AddComponent<eng::Button>();
         std::string name = slot.name;
@@ -86,7 +87,7 @@ TEST_F(BackKeyTest, EachStateTapsItsBackButton) {
       {"kuvanje", "btnBackToMainMenu"},    {"pattern", "btnBackToKuvanje"},      {"sticker", "btnBackToPattern"},
       {"emoticon", "btnBackToSticker"},    {"saveShare", "btnBackToEmoticon"},   {"sharePicture", "btnSharePictureExit"},
       {"loadMenu", "btnLoadExit"},         {"options", "btnOptionsExit"},        {"popUpDelete", "btnPopUpDeleteNo"},
-      {"popUpTemplate", nullptr},          {"Pattern", nullptr},                 {"", nullptr},
+      {"privacyPolicy", "btnPrivacyExit"}, {"popUpTemplate", nullptr},          {"Pattern", nullptr},                 {"", nullptr},
       {"exit", nullptr},
   };
   Build(1);

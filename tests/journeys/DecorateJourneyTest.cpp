@@ -75,7 +75,7 @@ TEST_P(DecorateJourney, FromAWhiteEggToASavedAndSharedDesign) {
   EXPECT_EQ(run.LogCount("native: startAction Save"), 1) << run.log;
   EXPECT_EQ(run.LogCount("native: startAction Share"), 1) << run.log;
 
-  if (GetParam() == Backend::Window) {
+  if (journey::InWindow(GetParam())) {
     // The shared picture is the egg on its meadow, without the interface: its middle is the egg's
     // orange, its bottom corner the meadow's green.
     const eng::Color32 egg = picture->pixels[picture->pixels.size() / 2 + picture->width / 2];

@@ -124,7 +124,7 @@ void FullDiskSession(const journey::Session& s, Backend backend) {
       << full.log;
   // The user is told: the alert opens once (with the "not saved" text, as the save tests check).
   EXPECT_EQ(full.LogCount("PlayOpenAnimation: PopUpInfo, otvoren: none"), 1) << full.log;
-  if (backend == Backend::Window) {
+  if (journey::InWindow(backend)) {
     EXPECT_GT(DifferingShare(journey::Shot(s, "before_save.png"), journey::Shot(s, "not_saved.png")), 0.005);
     // Once it is closed the interface is drawn again as it was before the save.
     const double changed = DifferingShare(journey::Shot(s, "before_save.png"), journey::Shot(s, "after_save.png"));

@@ -20,7 +20,7 @@ namespace journey {
 const char* const kToSaveShare =
     "tap Canvas/KuvanjeMenu/TopBar/ButtonNext\n"
     "wait 1.5\n"
-    "drag 330 660 750 660 8\n"
+    "drag 0.11 0.5 0.89 0.5 8 on EggHolder/Jaje/Egg\n"
     "wait 0.3\n"
     "tap Canvas/PatternMenu/TopBar/ButtonNext\n"
     "wait 1.5\n"
@@ -35,10 +35,14 @@ const char* const kSaveAndClose =
     "tap Canvas/PopUpInfo/ButtonClose\n"
     "wait 1\n";
 
-const char* Name(Backend b) { return b == Backend::Headless ? "headless" : "window"; }
+const char* Name(Backend b) {
+  return b == Backend::Headless ? "headless" : b == Backend::Window ? "window" : "window_1280x720";
+}
+
+bool InWindow(Backend b) { return b != Backend::Headless; }
 
 std::vector<Backend> Backends() {
-  if (EGG_APP_HAS_WINDOW) return {Backend::Headless, Backend::Window};
+  if (EGG_APP_HAS_WINDOW) return {Backend::Headless, Backend::Window, Backend::WindowWide};
   return {Backend::Headless};
 }
 
@@ -97,6 +101,7 @@ Started Start(const std::string& scriptText, const std::string& name, const Sess
 
   std::vector<std::string> args = {EGG_APP_PATH, "--data-dir", s.data, "--script", scriptFile, "--log", started.logFile};
   if (backend == Backend::Headless) args.push_back("--headless");
+  if (backend == Backend::WindowWide) args.insert(args.end(), {"--size", "1280x720"});
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     std::string v = *e;
@@ -176,9 +181,9 @@ std::optional<eng::DecodedImage> Shot(const Session& s, const std::string& file)
   return eng::Png::Decode(*bytes);
 }
 
-eng::Color32 PixelAt(const eng::DecodedImage& img, float refX, float refY) {
-  const int x = static_cast<int>(refX / 1080.0f * img.width);
-  const int yFromTop = static_cast<int>(refY / 1920.0f * img.height);
+eng::Color32 PixelAt(const eng::DecodedImage& img, float refX, float refY, eng::Vector2 reference) {
+  const int x = static_cast<int>(refX / reference.x * img.width);
+  const int yFromTop = static_cast<int>(refY / reference.y * img.height);
   const int y = img.height - 1 - yFromTop;  // rows from the bottom
   if (x < 0 || y < 0 || x >= img.width || y >= img.height) return {};
   return img.pixels[static_cast<size_t>(y) * img.width + x];

@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "platform/graphics/Png.h"
+#include "platform/math/Vector.h"
 
 namespace journey {
 
-enum class Backend { Headless, Window };
+// The window backend runs in its default portrait window (540 x 960) and in a landscape one
+// (1280 x 720).
+enum class Backend { Headless, Window, WindowWide };
 const char* Name(Backend b);
-// The backends these journeys run in (the window one only when the program has it).
+bool InWindow(Backend b);
+// The backends these journeys run in (the window ones only when the program has them).
 std::vector<Backend> Backends();
 
 struct Session {
@@ -62,7 +66,10 @@ extern const char* const kSaveAndClose;
 
 // A screenshot of the session, or nothing. Pixel (x, y) in reference units from the top left.
 std::optional<eng::DecodedImage> Shot(const Session& s, const std::string& file);
-eng::Color32 PixelAt(const eng::DecodedImage& img, float refX, float refY);
+// Pixel (x, y) of a picture, in units of `reference` from the top left: 1080 x 1920 for the
+// portrait window, kWide for the landscape one.
+inline constexpr eng::Vector2 kTall{1080, 1920}, kWide{1920, 1080};
+eng::Color32 PixelAt(const eng::DecodedImage& img, float refX, float refY, eng::Vector2 reference = kTall);
 // Pixels that differ between two pictures of the same size (-1 when they cannot be compared),
 // and of those the ones that became the given colour.
 int Differing(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b);
