@@ -15,8 +15,8 @@ using kit::Box;
 
 void BuildDecorPopUps(DecorScene& s) {
   // The alert is a direct child of "Canvas": it reaches the menu switcher on its parent. It sits
-  // over the tool card, leaving the egg in view.
-  s.popUpInfo = kit::PopupPanel("PopUpInfo", s.canvas, Box::At(0.5f, 0, 0, 300, 900, 380));
+  // just above the save-and-share tools, so Save, Share and the backgrounds stay within reach.
+  s.popUpInfo = kit::PopupPanel("PopUpInfo", s.canvas, Box::At(0.5f, 0, 0, 745, 900, 380));
   kit::Card("Card", s.popUpInfo, Box::Fill());
   eng::GameObject* saved = kit::ImageNode("Icon", s.popUpInfo, Box::At(0.5f, 1, 0, -90, 110, 110), kit::UiSprite("Icon_Yes"), look::kMint);
   eng::GameObject* notSaved =
@@ -26,7 +26,7 @@ void BuildDecorPopUps(DecorScene& s) {
                                "Design saved!", {52, look::kInk});
   eng::Button* ok = kit::IconButton("ButtonClose", s.popUpInfo, Box::At(1, 1, -60, -60, 120, 120), "Btn_Close");
   kit::OnClick(ok, s.popUpInfo, "HideAlert");
-  kit::InLandscape(s.popUpInfo, Box::At(0.7f, 0, 0, 300, 900, 380));
+  kit::InLandscape(s.popUpInfo, Box::At(0.675f, 1, 0, -look::kTopBar - 180, 900, 340));
   auto* alert = s.popUpInfo->AddComponent<PopUpInfo>();
   alert->textPitanje = info;
   alert->iconSaved = saved;

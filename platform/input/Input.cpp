@@ -12,6 +12,8 @@ struct State {
   Vector2 pointer{};
   Vector2 scroll{};
   std::array<bool, kButtons> held{}, down{}, up{};
+  bool canceled = false;  // this frame's up broke a press off
+  bool swallowUp = false; // the real release of a broken-off press is still to come
   std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
   std::vector<Touch> touches;
   std::vector<InputEvent> queued;
@@ -31,6 +33,7 @@ Vector2 Input::mouseScrollDelta() { return S().scroll; }
 bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().down[b]; }
 bool Input::GetMouseButton(int b) { return ValidButton(b) && S().held[b]; }
 bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().up[b]; }
+bool Input::pointerCanceled() { return S().canceled; }
 bool Input::GetKeyDown(KeyCode k) { return S().keyDown[K(k)]; }
 bool Input::GetKey(KeyCode k) { return S().keyHeld[K(k)]; }
 bool Input::GetKeyUp(KeyCode k) { return S().keyUp[K(k)]; }
@@ -46,6 +49,7 @@ void Input::BeginFrame() {
   State& s = S();
   s.down.fill(false);
   s.up.fill(false);
+  s.canceled = false;
   s.keyDown.fill(false);
   s.keyUp.fill(false);
   s.scroll = {};
@@ -60,10 +64,15 @@ void Input::Apply(const InputEvent& e) {
     case InputEvent::Kind::PointerMove: s.pointer = e.position; break;
     case InputEvent::Kind::PointerDown:
       s.pointer = e.position;
+      if (e.button == 0) s.swallowUp = false;
       if (ValidButton(e.button)) { s.down[e.button] = true; s.held[e.button] = true; }
       break;
     case InputEvent::Kind::PointerUp:
       s.pointer = e.position;
+      if (e.button == 0 && s.swallowUp) {
+        s.swallowUp = false;  // already ended when it was broken off
+        break;
+      }
       if (ValidButton(e.button)) { s.up[e.button] = true; s.held[e.button] = false; }
       break;
     case InputEvent::Kind::KeyDown:
@@ -94,6 +103,17 @@ void Input::Reset() {
 int Screen::width() { return S().width; }
 int Screen::height() { return S().height; }
 float Screen::dpi() { return S().dpi; }
-void Screen::Set(int w, int h, float dpi) { S().width = w; S().height = h; S().dpi = dpi; }
+void Screen::Set(int w, int h, float dpi) {
+  State& s = S();
+  if ((w != s.width || h != s.height) && s.held[0]) {
+    s.held[0] = false;
+    s.up[0] = true;
+    s.canceled = true;
+    s.swallowUp = true;
+  }
+  s.width = w;
+  s.height = h;
+  s.dpi = dpi;
+}
 
 }  // namespace eng

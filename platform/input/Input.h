@@ -37,6 +37,10 @@ class Input {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButton(int button);
   static bool GetMouseButtonUp(int button);
+  // The press that ends this frame was broken off, not let go: the screen changed size under it
+  // (a resized window, a turned tablet), so what it was doing ends here without a click, and
+  // nothing more happens until the next press.
+  static bool pointerCanceled();
   static bool GetKeyDown(KeyCode key);
   static bool GetKey(KeyCode key);
   static bool GetKeyUp(KeyCode key);
@@ -61,6 +65,7 @@ struct Screen {
   static int width();
   static int height();
   static float dpi();
+  // A change of size breaks off a held press (Input::pointerCanceled).
   static void Set(int width, int height, float dpi);
 };
 

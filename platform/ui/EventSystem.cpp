@@ -90,7 +90,10 @@ void EventSystem::Update() {
     Press(s.pos);
   }
   if (pressed_) Move(s.pos);
-  if (s.up && pressed_) Release(s.pos);
+  if (s.up && pressed_) {
+    if (Input::pointerCanceled()) Cancel();
+    else Release(s.pos);
+  }
   Vector2 wheel = Input::mouseScrollDelta();
   if (!pressed_ && !(wheel == Vector2{})) Scroll(s.pos, wheel);
 }

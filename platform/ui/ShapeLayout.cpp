@@ -19,7 +19,7 @@ void ShapeLayout::Apply(ScreenShape shape) {
   rt->pivot = p.pivot;
   rt->sizeDelta = p.size;
   rt->SetAnchoredPosition(p.position);
-  applied_ = shape;
+  applied_ = p;
 }
 
 void ShapeLayout::OnEnable() {
@@ -33,7 +33,7 @@ void ShapeLayout::OnDisable() { Registry<ShapeLayout>::Remove(this); }
 void ShapeLayout::ApplyCurrentShape() {
   const ScreenShape now = CurrentScreenShape();
   for (ShapeLayout* s : Registry<ShapeLayout>::All())
-    if (s->applied_ != now) s->Apply(now);
+    if (s->applied_ != s->For(now)) s->Apply(now);
 }
 
 void AspectRatioFitter::Fit() {

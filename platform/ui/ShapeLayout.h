@@ -32,12 +32,13 @@ class ShapeLayout : public ComponentBase<ShapeLayout> {
   void OnDisable() override;
   void RemapReferences(const CloneMap&) override {}
 
-  // Every enabled one whose placement is not the current shape's yet (the layout pass calls it
-  // before it fits and arranges anything).
+  // Every enabled one whose rectangle does not have the current shape's placement yet (the
+  // screen turned, or the scene changed the placement); the layout pass calls it before it fits
+  // and arranges anything.
   static void ApplyCurrentShape();
 
  private:
-  std::optional<ScreenShape> applied_;
+  std::optional<RectPlacement> applied_;
 };
 
 // Sizes its object, centred in its parent, at a fixed width-to-height ratio: the largest such

@@ -1,0 +1,134 @@
+// Reachability of the interface: screen bounds, ray targets at a grid of points, and the share
+// of a 3-D touch target that the interface covers.
+#include "platform/ui/LayoutCheck.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/scene3d/Camera.h"
+#include "platform/scene3d/Physics.h"
+#include "platform/scene3d/ScreenBox.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
+
+namespace eng {
+
+namespace {
+
+bool IsSelfOrBelow(const GameObject* go, const GameObject* root) {
+  for (const GameObject* g = go; g; g = g->parent())
+    if (g == root) return true;
+  return false;
+}
+
+bool CoversScreen(const GameObject* go) {
+  ScreenRectInfo info = ui::FindScreenRect(go);
+  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  return info.shown && info.visible.x <= 0.5f && info.visible.y <= 0.5f && info.visible.x + info.visible.width >= w - 0.5f &&
+         info.visible.y + info.visible.height >= h - 0.5f;
+}
+
+// Points spread over a box, kept off its edges (round buttons do not fill their corners).
+std::vector<Vector2> Grid(const Rect& r, int n) {
+  std::vector<Vector2> out;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      const float fx = 0.2f + 0.6f * (n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.5f);
+      const float fy = 0.2f + 0.6f * (n > 1 ? static_cast<float>(j) / static_cast<float>(n - 1) : 0.5f);
+      out.push_back({r.x + fx * r.width, r.y + fy * r.height});
+    }
+  return out;
+}
+
+bool Interactive(GameObject* go) {
+  if (!go->activeInHierarchy()) return false;
+  if (auto* s = go->GetComponent<Selectable>()) return s->enabled() && s->IsInteractable();
+  if (auto* v = go->GetComponent<ScrollRect>()) return v->enabled() && EffectiveGroupState(go).blocksRaycasts;
+  return false;
+}
+
+}  // namespace
+
+std::vector<LayoutFault> FindLayoutFaults(const LayoutCheckOptions& options) {
+  std::vector<LayoutFault> faults;
+  EventSystem* events = EventSystem::current();
+  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  ui::LayoutIfDirty();
+
+  std::vector<GameObject*> objects;
+  for (Selectable* s : GameObject::FindObjectsOfType<Selectable>()) objects.push_back(s->gameObject());
+  for (ScrollRect* v : GameObject::FindObjectsOfType<ScrollRect>()) objects.push_back(v->gameObject());
+  std::sort(objects.begin(), objects.end());
+  objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+  // Faults come out in the order of the objects' paths, the same on every run.
+  std::stable_sort(objects.begin(), objects.end(), [](GameObject* a, GameObject* b) { return a->Path() < b->Path(); });
+
+  for (GameObject* go : objects) {
+    if (!Interactive(go)) continue;
+    ScreenRectInfo info = ui::FindScreenRect(go);
+    // Scrolled out of its list's view, or faded out: nothing to reach.
+    if (!info.shown || info.visible.width < 1 || info.visible.height < 1) continue;
+    const Rect& r = info.visible;
+    if (r.x < -1 || r.y < -1 || r.x + r.width > w + 1 || r.y + r.height > h + 1) {
+      faults.push_back({go->Path(), "partly off the screen"});
+      continue;
+    }
+    if (!events) continue;
+    std::vector<GameObject*> over;
+    int behindModal = 0, points = 0;
+    for (Vector2 p : Grid(r, options.samples)) {
+      ++points;
+      // Down from the top-most target to the object: a full-screen target on the way is a modal
+      // panel; anything else there (not the object's own parts, not what it sits on) covers it.
+      GameObject* coverer = nullptr;
+      for (GameObject* hit : events->RaycastAll(p)) {
+        if (IsSelfOrBelow(hit, go)) break;
+        if (IsSelfOrBelow(go, hit)) continue;  // an ancestor: drawn under the object
+        if (CoversScreen(hit)) {
+          ++behindModal;
+          coverer = nullptr;
+          break;
+        }
+        if (!coverer) coverer = hit;
+      }
+      if (coverer && std::find(over.begin(), over.end(), coverer) == over.end()) over.push_back(coverer);
+    }
+    if (behindModal == points) continue;  // wholly behind a modal panel
+    if (behindModal > 0) faults.push_back({go->Path(), "partly behind a modal panel"});
+    for (GameObject* o : over) faults.push_back({go->Path(), "under " + o->Path()});
+  }
+
+  for (GameObject* target : options.touchTargets) {
+    std::optional<Rect> box = ScreenBoxOf(target);
+    Camera* cam = CameraDrawing(target);
+    if (!box || !cam) {
+      faults.push_back({target ? target->Path() : "(none)", "not on the screen"});
+      continue;
+    }
+    if (box->x < -1 || box->y < -1 || box->x + box->width > w + 1 || box->y + box->height > h + 1)
+      faults.push_back({target->Path(), "partly off the screen"});
+    int onTarget = 0, covered = 0;
+    const int n = options.samples * 4;
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) {
+        Vector2 p{box->x + (i + 0.5f) / n * box->width, box->y + (j + 0.5f) / n * box->height};
+        RaycastHit hit;
+        if (!Physics::Raycast(cam->ScreenPointToRay({p.x, p.y, 0}), hit, cam->farClipPlane, 1 << target->layer)) continue;
+        if (!hit.transform() || hit.transform()->gameObject() != target) continue;
+        ++onTarget;
+        if (events && events->RaycastTop(p)) ++covered;
+      }
+    if (onTarget == 0) faults.push_back({target->Path(), "cannot be touched anywhere"});
+    else if (covered > options.coveredShareAllowed * onTarget)
+      faults.push_back({target->Path(), std::to_string(100 * covered / onTarget) + "% under the interface"});
+  }
+  return faults;
+}
+
+}  // namespace eng
