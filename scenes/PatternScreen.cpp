@@ -55,13 +55,16 @@ void BuildPatternScreen(DecorScene& s) {
     kit::OnClick(band, s.farbanje, "SelectHorizontalSegment", band->gameObject());
   }
 
-  // Three brush sizes down the right side, the middle one to begin with.
+  // Three brush sizes down the right side, the middle one to begin with; on a landscape screen a
+  // row under the egg, between the band buttons and the slider.
   eng::GameObject* sizes = kit::Node("BrushSizes", s.pattern, Box::At(1, 1, -75, -look::kTopBar - 190, 130, 390));
+  kit::InLandscape(sizes, Box::At(0, 0, 150 + 195, 80, 390, 130));
   const char* const sizeNames[3] = {"BrushSmall", "BrushMedium", "BrushLarge"};
   const char* const sizeSprites[3] = {"Btn_SizeSmall", "Btn_SizeMedium", "Btn_SizeLarge"};
   for (int i = 0; i < 3; ++i) {
     Box b = Box::At(0.5f, 1, 0, -65 - 130.0f * i, 120, 120);
     eng::Button* size = kit::IconButton(sizeNames[i], sizes, b, sizeSprites[i]);
+    kit::InLandscape(size->gameObject(), Box::At(0, 0.5f, 65 + 130.0f * i, 0, 120, 120));
     kit::OnClick(size, s.controller, "SetBrushSize", size->gameObject());
     if (i != 1) size->gameObject()->GetComponent<eng::Image>()->color.a = 0.45f;
   }
