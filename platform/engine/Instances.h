@@ -25,9 +25,11 @@ class Instances {
   }
 
  private:
+  // Never destroyed: a world held in a static (a test program's, say) is torn down at exit after
+  // this list would be, and its components still remove themselves here.
   static std::vector<T*>& List() {
-    static std::vector<T*> items;
-    return items;
+    static auto* items = new std::vector<T*>;
+    return *items;
   }
 };
 
