@@ -196,6 +196,15 @@ int Differing(const std::optional<eng::DecodedImage>& a, const std::optional<eng
   return n;
 }
 
+int DifferingIn(const Session& s, const char* a, const char* b, float x0, float y0, float x1, float y1, float step) {
+  auto ia = Shot(s, a), ib = Shot(s, b);
+  if (!ia || !ib) return -1;
+  int n = 0;
+  for (float y = y0; y < y1; y += step)
+    for (float x = x0; x < x1; x += step) n += !(PixelAt(*ia, x, y) == PixelAt(*ib, x, y));
+  return n;
+}
+
 int ChangedTo(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b,
               eng::Color32 colour) {
   if (!a || !b || a->width != b->width || a->height != b->height) return -1;

@@ -75,5 +75,8 @@ eng::Color32 PixelAt(const eng::DecodedImage& img, float refX, float refY, eng::
 int Differing(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b);
 int ChangedTo(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b,
               eng::Color32 colour);
+// Sampled pixels (every `step` reference units) that differ inside a box (reference units from
+// the top left) of two screenshots of the session; -1 when either is missing.
+int DifferingIn(const Session& s, const char* a, const char* b, float x0, float y0, float x1, float y1, float step);
 
 }  // namespace journey

@@ -10,16 +10,6 @@ namespace {
 
 using journey::Backend;
 
-// Pixels that differ inside a box (reference units from the top left) of two screenshots.
-int DifferingIn(const journey::Session& s, const char* a, const char* b, float x0, float y0, float x1, float y1) {
-  auto ia = journey::Shot(s, a), ib = journey::Shot(s, b);
-  if (!ia || !ib) return -1;
-  int n = 0;
-  for (float y = y0; y < y1; y += 4)
-    for (float x = x0; x < x1; x += 4) n += !(journey::PixelAt(*ia, x, y) == journey::PixelAt(*ib, x, y));
-  return n;
-}
-
 class LanguageJourney : public ::testing::TestWithParam<Backend> {};
 
 TEST_P(LanguageJourney, ArabicKoreanAndBackToEnglish) {
@@ -37,20 +27,20 @@ TEST_P(LanguageJourney, ArabicKoreanAndBackToEnglish) {
 
   if (GetParam() == Backend::Window) {
     // The gallery button's caption on the main menu: another script in Arabic and in Korean.
-    EXPECT_GT(DifferingIn(s, "english.png", "arabic.png", 420, 1300, 820, 1400), 50);
-    EXPECT_GT(DifferingIn(s, "english.png", "korean.png", 420, 1300, 820, 1400), 50);
+    EXPECT_GT(journey::DifferingIn(s, "english.png", "arabic.png", 420, 1300, 820, 1400, 4), 50);
+    EXPECT_GT(journey::DifferingIn(s, "english.png", "korean.png", 420, 1300, 820, 1400, 4), 50);
     // The gallery entries' Load captions follow too.
-    EXPECT_GT(DifferingIn(s, "gallery_english.png", "gallery_arabic.png", 560, 400, 800, 460), 30);
+    EXPECT_GT(journey::DifferingIn(s, "gallery_english.png", "gallery_arabic.png", 560, 400, 800, 460, 4), 30);
     // The options panel's title and Rate caption change with each language and come back with
     // English.
     struct Box {
       float x0, y0, x1, y1;
     };
     for (Box b : {Box{200, 470, 880, 570}, Box{480, 1500, 820, 1600}}) {
-      EXPECT_GT(DifferingIn(s, "options_english.png", "options_arabic.png", b.x0, b.y0, b.x1, b.y1), 50);
-      EXPECT_GT(DifferingIn(s, "options_english.png", "options_korean.png", b.x0, b.y0, b.x1, b.y1), 50);
-      EXPECT_GT(DifferingIn(s, "options_arabic.png", "options_korean.png", b.x0, b.y0, b.x1, b.y1), 50);
-      EXPECT_EQ(DifferingIn(s, "options_english.png", "options_english_again.png", b.x0, b.y0, b.x1, b.y1), 0);
+      EXPECT_GT(journey::DifferingIn(s, "options_english.png", "options_arabic.png", b.x0, b.y0, b.x1, b.y1, 4), 50);
+      EXPECT_GT(journey::DifferingIn(s, "options_english.png", "options_korean.png", b.x0, b.y0, b.x1, b.y1, 4), 50);
+      EXPECT_GT(journey::DifferingIn(s, "options_arabic.png", "options_korean.png", b.x0, b.y0, b.x1, b.y1, 4), 50);
+      EXPECT_EQ(journey::DifferingIn(s, "options_english.png", "options_english_again.png", b.x0, b.y0, b.x1, b.y1, 4), 0);
     }
   }
   if (!HasFailure()) journey::Remove(s);
@@ -79,7 +69,7 @@ TEST_P(LanguageJourney, ARestartFindsSoundLanguageAndGalleryAsLeft) {
   if (GetParam() == Backend::Window) {
     // The options panel looks the same as when it was left: the sound button's off look and the
     // German texts.
-    EXPECT_EQ(DifferingIn(s, "options_left.png", "options_found.png", 80, 220, 1000, 1660), 0);
+    EXPECT_EQ(journey::DifferingIn(s, "options_left.png", "options_found.png", 80, 220, 1000, 1660, 4), 0);
   }
   if (!HasFailure()) journey::Remove(s);
 }

@@ -8,16 +8,6 @@ namespace {
 
 using journey::Backend;
 
-// Pixels that differ inside a box (reference units from the top left) of two screenshots.
-int DifferingIn(const journey::Session& s, const char* a, const char* b, float x0, float y0, float x1, float y1) {
-  auto ia = journey::Shot(s, a), ib = journey::Shot(s, b);
-  if (!ia || !ib) return -1;
-  int n = 0;
-  for (float y = y0; y < y1; y += 3)
-    for (float x = x0; x < x1; x += 3) n += !(journey::PixelAt(*ia, x, y) == journey::PixelAt(*ib, x, y));
-  return n;
-}
-
 class PrivacyJourney : public ::testing::TestWithParam<Backend> {};
 
 TEST_P(PrivacyJourney, TheTextScrollsInItsOwnAreaAboveTheLinks) {
@@ -27,12 +17,12 @@ TEST_P(PrivacyJourney, TheTextScrollsInItsOwnAreaAboveTheLinks) {
   if (GetParam() == Backend::Window) {
     // The card's text area (reference units): the body between the title and the links.
     const float x0 = 120, x1 = 960, bodyTop = 370, bodyBottom = 1350, linksTop = 1365, linksBottom = 1650;
-    EXPECT_GT(DifferingIn(s, "top.png", "wheeled.png", x0, bodyTop, x1, bodyBottom), 200);
-    EXPECT_EQ(DifferingIn(s, "top.png", "top_again.png", x0, bodyTop, x1, bodyBottom), 0);
-    EXPECT_GT(DifferingIn(s, "wheeled.png", "end.png", x0, bodyTop, x1, bodyBottom), 200);
+    EXPECT_GT(journey::DifferingIn(s, "top.png", "wheeled.png", x0, bodyTop, x1, bodyBottom, 3), 200);
+    EXPECT_EQ(journey::DifferingIn(s, "top.png", "top_again.png", x0, bodyTop, x1, bodyBottom, 3), 0);
+    EXPECT_GT(journey::DifferingIn(s, "wheeled.png", "end.png", x0, bodyTop, x1, bodyBottom, 3), 200);
     // The links and the strip above them look the same however far the text is scrolled.
     for (const char* shot : {"wheeled.png", "end.png"})
-      EXPECT_EQ(DifferingIn(s, "top.png", shot, x0, linksTop, x1, linksBottom), 0) << shot;
+      EXPECT_EQ(journey::DifferingIn(s, "top.png", shot, x0, linksTop, x1, linksBottom, 3), 0) << shot;
     // And they are drawn: the link's pink letters stand on the card.
     auto top = journey::Shot(s, "top.png");
     ASSERT_TRUE(top);
