@@ -153,25 +153,20 @@ void EventSystem::Release(Vector2 pos) {
   data_.position = pos;
   GameObject* over = RaycastTop(pos);
   data_.pointerCurrentRaycast = over;
-  Refresh();
-  if (press_) ui::Execute<IPointerUpHandler>(press_.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
-  GameObject* clickTarget = ui::FindHandler<IPointerClickHandler>(over);
-  if (press_ && press_.get() == clickTarget && data_.eligibleForClick)
-    ui::Execute<IPointerClickHandler>(press_.get(), [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
-  if (data_.dragging && drag_) ui::Execute<IEndDragHandler>(drag_.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
-  data_.dragging = false;
-  pressed_ = false;
-  press_.reset();
-  rawPress_.reset();
-  drag_.reset();
-  Refresh();
+  EndPress(ui::FindHandler<IPointerClickHandler>(over));
 }
 
 void EventSystem::Cancel() {
   if (!pressed_) return;
   data_.eligibleForClick = false;
+  EndPress(nullptr);
+}
+
+void EventSystem::EndPress(GameObject* clickTarget) {
   Refresh();
   if (press_) ui::Execute<IPointerUpHandler>(press_.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+  if (press_ && clickTarget && press_.get() == clickTarget && data_.eligibleForClick)
+    ui::Execute<IPointerClickHandler>(press_.get(), [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
   if (data_.dragging && drag_) ui::Execute<IEndDragHandler>(drag_.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
   data_.dragging = false;
   pressed_ = false;

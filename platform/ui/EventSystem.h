@@ -38,6 +38,10 @@ class EventSystem : public ComponentBase<EventSystem> {
   void Release(Vector2 pos);
   // Lets go of a held press without a click (pointer up and end of drag still go out).
   void Cancel();
+  // The ending both share: pointer up to the pressed object, the click when the press may still
+  // click and clickTarget (the click handler under the release; null for a cancel) is the pressed
+  // object, the end of a drag; then nothing is held.
+  void EndPress(GameObject* clickTarget);
   void Refresh();  // the raw pointers in data_ from the live references
 
   PointerEventData data_;
