@@ -8,6 +8,16 @@ void LanguageBase::Inicijalizacija() {
   if (!listTextStructura) listTextStructura.emplace();
 }
 
+void LanguageBase::SetList() {
+  Inicijalizacija();
+  for (const Binding& b : Bindings()) listTextStructura->emplace_back(b.element->get());
+}
+
+void LanguageBase::OnLanguageChange() {
+  SetFont();
+  for (const Binding& b : Bindings()) Write(*b.element, *b.text, b.fieldName);
+}
+
 void LanguageBase::SetFont() {
   if (!listTextStructura) SetList();
   for (TextSturuktua& record : *listTextStructura) record.SetFont();
@@ -23,6 +33,7 @@ void LanguageBase::Write(const eng::Ref<eng::Text>& element, const std::string& 
 }
 
 void LanguageBase::RemapReferences(const eng::CloneMap& map) {
+  for (const Binding& b : Bindings()) *b.element = map.Map(*b.element);
   if (!listTextStructura) return;
   for (TextSturuktua& record : *listTextStructura) record.textGUI = map.Map(record.textGUI);
 }

@@ -10,8 +10,9 @@
 
 class LanguageBase : public eng::Component {
  public:
-  // Called by the language manager once per language application.
-  virtual void OnLanguageChange() = 0;
+  // Called by the language manager once per language application: the fonts for the language,
+  // then each binding's text written into its element.
+  virtual void OnLanguageChange();
 
   // The records, none until the first language change.
   const std::optional<std::vector<TextSturuktua>>& records() const { return listTextStructura; }
@@ -19,8 +20,18 @@ class LanguageBase : public eng::Component {
   void RemapReferences(const eng::CloneMap& map) override;
 
  protected:
-  // Builds listTextStructura: Inicijalizacija, then one record per text element.
-  virtual void SetList() = 0;
+  // One text of the panel: the element that shows it, the language table's text it shows (read
+  // at each language change) and the element's field name, for the log when it is not set.
+  struct Binding {
+    eng::Ref<eng::Text>* element;
+    const std::string* text;
+    const char* fieldName;
+  };
+  // The binder's texts, in the order their records are made. None by default.
+  virtual std::vector<Binding> Bindings() { return {}; }
+
+  // Builds listTextStructura: Inicijalizacija, then one record per binding.
+  virtual void SetList();
   // An empty list when there is none; an existing list stays as it is.
   void Inicijalizacija();
   // Builds the records on first use, then gives each element the font for the language.

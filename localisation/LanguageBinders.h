@@ -12,16 +12,15 @@ class Language_Load : public eng::ComponentBase<Language_Load, LanguageBase> {
   void RemapReferences(const eng::CloneMap& map) override;
 
  protected:
-  void SetList() override;
+  std::vector<Binding> Bindings() override;
 };
 
 class Language_MainMenu : public eng::ComponentBase<Language_MainMenu, LanguageBase> {
  public:
   eng::Ref<eng::Text> load;
-  void OnLanguageChange() override;
-  void RemapReferences(const eng::CloneMap& map) override;
 
  protected:
+  std::vector<Binding> Bindings() override;
   void SetList() override;
 };
 
@@ -29,52 +28,42 @@ class Language_MainMenu : public eng::ComponentBase<Language_MainMenu, LanguageB
 class Language_MainShare : public eng::ComponentBase<Language_MainShare, LanguageBase> {
  public:
   eng::Ref<eng::Text> share, save;
-  void OnLanguageChange() override;
-  void RemapReferences(const eng::CloneMap& map) override;
 
  protected:
-  void SetList() override;
+  std::vector<Binding> Bindings() override;
 };
 
 class Language_Options : public eng::ComponentBase<Language_Options, LanguageBase> {
  public:
   eng::Ref<eng::Text> languages, rate;
-  void OnLanguageChange() override;
-  void RemapReferences(const eng::CloneMap& map) override;
 
  protected:
-  void SetList() override;
+  std::vector<Binding> Bindings() override;
 };
 
 // The question before leaving an unsaved egg: the question, Yes and No.
 class Language_PopUpLeave : public eng::ComponentBase<Language_PopUpLeave, LanguageBase> {
  public:
   eng::Ref<eng::Text> question, yes, no;
-  void OnLanguageChange() override;
-  void RemapReferences(const eng::CloneMap& map) override;
 
  protected:
-  void SetList() override;
+  std::vector<Binding> Bindings() override;
 };
 
 // The grown-up gate's title.
 class Language_GrownUpGate : public eng::ComponentBase<Language_GrownUpGate, LanguageBase> {
  public:
   eng::Ref<eng::Text> title;
-  void OnLanguageChange() override;
-  void RemapReferences(const eng::CloneMap& map) override;
 
  protected:
-  void SetList() override;
+  std::vector<Binding> Bindings() override;
 };
 
 // The share pop-up.
 class Language_PopUpShare : public eng::ComponentBase<Language_PopUpShare, LanguageBase> {
  public:
   eng::Ref<eng::Text> btnShare;
-  void OnLanguageChange() override;
-  void RemapReferences(const eng::CloneMap& map) override;
 
  protected:
-  void SetList() override;
+  std::vector<Binding> Bindings() override;
 };
