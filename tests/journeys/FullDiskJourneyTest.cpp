@@ -72,13 +72,8 @@ std::map<std::string, std::vector<uint8_t>> Contents(const std::string& data) {
 
 // Pixels that differ by more than a little between two pictures of one size (-1: not comparable).
 double DifferingShare(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b) {
-  if (!a || !b || a->width != b->width || a->height != b->height || a->pixels.empty()) return -1;
-  size_t n = 0;
-  for (size_t i = 0; i < a->pixels.size(); ++i) {
-    const auto& p = a->pixels[i];
-    const auto& q = b->pixels[i];
-    n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24;
-  }
+  const int n = journey::Differing(a, b, 24);
+  if (n < 0 || a->pixels.empty()) return -1;
   return static_cast<double>(n) / a->pixels.size();
 }
 

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/storage/Files.h"
+#include "tests/support/PixelDifference.h"
 
 extern char** environ;
 
@@ -189,11 +190,9 @@ eng::Color32 PixelAt(const eng::DecodedImage& img, float refX, float refY, eng::
   return img.pixels[static_cast<size_t>(y) * img.width + x];
 }
 
-int Differing(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b) {
+int Differing(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b, int rgbTolerance) {
   if (!a || !b || a->width != b->width || a->height != b->height) return -1;
-  int n = 0;
-  for (size_t i = 0; i < a->pixels.size(); ++i) n += !(a->pixels[i] == b->pixels[i]);
-  return n;
+  return eggtest::DifferingPixels(a->pixels, b->pixels, rgbTolerance);
 }
 
 int DifferingIn(const Session& s, const char* a, const char* b, float x0, float y0, float x1, float y1, float step) {

@@ -70,9 +70,10 @@ std::optional<eng::DecodedImage> Shot(const Session& s, const std::string& file)
 // portrait window, kWide for the landscape one.
 inline constexpr eng::Vector2 kTall{1080, 1920}, kWide{1920, 1080};
 eng::Color32 PixelAt(const eng::DecodedImage& img, float refX, float refY, eng::Vector2 reference = kTall);
-// Pixels that differ between two pictures of the same size (-1 when they cannot be compared),
-// and of those the ones that became the given colour.
-int Differing(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b);
+// Pixels that differ between two pictures of the same size (-1 when they cannot be compared; the
+// tolerance as in eggtest::DifferingPixels), and of those the ones that became the given colour.
+int Differing(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b,
+              int rgbTolerance = -1);
 int ChangedTo(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b,
               eng::Color32 colour);
 // Sampled pixels (every `step` reference units) that differ inside a box (reference units from

@@ -11,6 +11,7 @@
 namespace {
 
 using journey::Backend;
+using journey::Differing;
 
 // The texture rows where two pictures of the same size differ (empty when they cannot be compared).
 std::set<int> RowsThatDiffer(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b) {
@@ -19,14 +20,6 @@ std::set<int> RowsThatDiffer(const std::optional<eng::DecodedImage>& a, const st
   for (size_t i = 0; i < a->pixels.size(); ++i)
     if (!(a->pixels[i] == b->pixels[i])) rows.insert(static_cast<int>(i / a->width));
   return rows;
-}
-
-// Pixels that differ between two pictures of the same size (-1 when they cannot be compared).
-int Differing(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b) {
-  if (!a || !b || a->width != b->width || a->height != b->height) return -1;
-  int n = 0;
-  for (size_t i = 0; i < a->pixels.size(); ++i) n += !(a->pixels[i] == b->pixels[i]);
-  return n;
 }
 
 bool Same(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b) {

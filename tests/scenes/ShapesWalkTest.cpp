@@ -23,6 +23,7 @@
 #include "platform/ui/Selectable.h"
 #include "scenes/Scenes.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PixelDifference.h"
 
 namespace eggtest {
 namespace {
@@ -153,11 +154,6 @@ class TurnedScreen : public ShapesWalk {
       for (int x = 0; x < f->dimenzijeFarbe.x; ++x) out.push_back(f->arrayFarbe.GetColor(x, y));
     return out;
   }
-  static int Differing(const std::vector<eng::Color32>& a, const std::vector<eng::Color32>& b) {
-    int n = 0;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += !(a[i] == b[i]);
-    return n;
-  }
   static std::string Current() {
     auto* menus = At("Canvas")->GetComponent<MenuManager>();
     return menus && menus->CurrentMenu ? menus->CurrentMenu->gameObject()->name : "";
@@ -204,7 +200,7 @@ TEST_P(TurnedScreen, APressIsBrokenOffAndTheScreenThePanelAndTheDesignStay) {
   RunFor(0.5f);
   EXPECT_TRUE(At("Canvas/SharePicture")->activeInHierarchy());
   EXPECT_EQ(Current(), "SaveShareMenu");
-  EXPECT_EQ(Differing(painted, Paint()), 0) << "the design is as it was";
+  EXPECT_EQ(DifferingPixels(painted, Paint()), 0) << "the design is as it was";
   std::string faults;
   for (const auto& f : eng::FindLayoutFaults()) faults += "\n  " + f.object + ": " + f.what;
   EXPECT_EQ(faults, "");
