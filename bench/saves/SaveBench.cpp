@@ -8,17 +8,12 @@
 
 #include "catalogue/Parser.h"
 #include "catalogue/SaveManager.h"
-#include "core/Aplikacija.h"
 #include "core/GlobalVariables.h"
-#include "paint/Egg.h"
-#include "paint/Farbanje.h"
 #include "platform/graphics/FrameCapture.h"
 #include "platform/input/Input.h"
-#include "platform/scene3d/Camera.h"
-#include "platform/scene3d/MeshGen.h"
-#include "platform/scene3d/MeshRenderer.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "tests/support/DecoratingScene.h"
 
 namespace {
 
@@ -68,20 +63,12 @@ struct Rig {
     eng::World::Get().Reset();
     eng::World::Get().ClearScenes();
     eng::World::Get().RegisterScene("Decorating", 1, [] {
-      eng::GameObject::Create("Camera")->AddComponent<eng::Camera>();
-      auto* eggObject = eng::GameObject::Create("EggHolder");
-      auto* body = eng::GameObject::Create("Egg", eggObject);
-      body->AddComponent<eng::MeshFilter>()->sharedMesh = eng::MeshGen::Quad(1, 1);
-      body->AddComponent<eng::MeshRenderer>()->sharedMaterial = std::make_shared<eng::Material>("Egg");
-      auto* egg = eggObject->AddComponent<Egg>();
-      auto* f = eng::GameObject::Create("Farbanje")->AddComponent<Farbanje>();
-      f->teksturaFarbeStart = Painted(false);
-      f->teksturaSljokiceStart = Painted(true);
-      auto* appObject = eng::GameObject::Create("Aplikacija");
-      auto* app = appObject->AddComponent<Aplikacija>();
-      appObject->AddComponent<SaveManager>();
-      app->eggMain = egg;
-      app->farbanje = f;
+      eggtest::DecoratingOptions options;
+      options.colourStart = Painted(false);
+      options.glitterStart = Painted(true);
+      options.paint = false;
+      options.saving = true;
+      eggtest::BuildDecoratingScene(options);
     });
     eng::World::Get().LoadSceneNow(1);
     eng::World::Get().Frame(kDt);

@@ -5,22 +5,15 @@
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 #include "localisation/LanguageManager.h"
-#include "platform/anim/Animator.h"
-#include "platform/anim/ControllerShapes.h"
 #include "platform/input/Input.h"
-#include "platform/scene3d/MeshGen.h"
-#include "platform/scene3d/MeshRenderer.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Graphic.h"
+#include "tests/support/DecoratingScene.h"
 
 namespace savetest {
 namespace {
-eng::TexturePtr Filled(int size, eng::Color32 c) {
-  auto t = std::make_shared<eng::Texture2D>(size, size);
-  t->SetPixels32(std::vector<eng::Color32>(static_cast<size_t>(size) * size, c));
-  return t;
-}
+using eggtest::FilledTexture;
 
 void BuildMainMenu() {
   eng::GameObject::Create("Canvas")->AddComponent<MenuManager>();
@@ -31,49 +24,25 @@ void BuildMainMenu() {
   appObject->AddComponent<SaveManager>();  // the gallery's; clears the design to open
   app->soundButton = eng::GameObject::Create("SoundButton")->AddComponent<eng::Image>();
   app->curentlanguageImage = eng::GameObject::Create("CurrentLanguage")->AddComponent<eng::Image>();
-  app->sprtSoundOn = eng::Sprite::Create(Filled(4, {0, 255, 0, 255}), {0, 0, 4, 4}, {0.5f, 0.5f}, "SoundOn");
-  app->sprtSoundOff = eng::Sprite::Create(Filled(4, {255, 0, 0, 255}), {0, 0, 4, 4}, {0.5f, 0.5f}, "SoundOff");
+  app->sprtSoundOn = eng::Sprite::Create(FilledTexture(4, {0, 255, 0, 255}), {0, 0, 4, 4}, {0.5f, 0.5f}, "SoundOn");
+  app->sprtSoundOff = eng::Sprite::Create(FilledTexture(4, {255, 0, 0, 255}), {0, 0, 4, 4}, {0.5f, 0.5f}, "SoundOff");
   eng::GameObject* holder = eng::GameObject::Create("Languages");
   for (const char* code : {"_eng", "_srb", "_ger"}) {
     auto* image = eng::GameObject::Create(code, holder)->AddComponent<eng::Image>();
-    image->sprite = eng::Sprite::Create(Filled(4, {1, 2, 3, 255}), {0, 0, 4, 4}, {0.5f, 0.5f}, code);
+    image->sprite = eng::Sprite::Create(FilledTexture(4, {1, 2, 3, 255}), {0, 0, 4, 4}, {0.5f, 0.5f}, code);
   }
   app->btnLanguageHolder = holder;
 }
 
+// The shared decorating scene with saving, in plain start textures.
 void BuildDecorating() {
-  eng::GameObject::Create("DravikCMS")->AddComponent<DravikCMS>();
-  auto* mainCamera = eng::GameObject::Create("Main Camera");
-  mainCamera->tag = "MainCamera";
-  mainCamera->AddComponent<eng::Camera>();
-  eng::GameObject::Create("Camera")->AddComponent<eng::Camera>()->depth = 1;
-
-  auto* eggObject = eng::GameObject::Create("EggHolder");
-  auto* body = eng::GameObject::Create("Egg", eggObject);
-  body->AddComponent<eng::MeshFilter>()->sharedMesh = eng::MeshGen::Quad(1, 1);
-  body->AddComponent<eng::MeshRenderer>()->sharedMaterial = std::make_shared<eng::Material>("Egg");
-  auto* egg = eggObject->AddComponent<Egg>();
-
-  auto* f = eng::GameObject::Create("Farbanje")->AddComponent<Farbanje>();
-  f->teksturaFarbeStart = Filled(kTex, kStartColour);
-  f->teksturaSljokiceStart = Filled(kTex, {0, 0, 0, 0});
-
-  auto* canvas = eng::GameObject::Create("Canvas");
-  canvas->AddComponent<MenuManager>();
-  auto* alertObject = eng::GameObject::Create("PopUpInfo", canvas);
-  alertObject->AddComponent<eng::Animator>()->controller =
-      eng::MakePanelController(eng::FadePanelClips(0.2f, ""));
-  auto* alert = alertObject->AddComponent<PopUpInfo>();
-  alert->textPitanje = eng::GameObject::Create("Text", alertObject)->AddComponent<eng::Text>();
-  alert->iconSaved = eng::GameObject::Create("Icon", alertObject);
-  alert->iconNotSaved = eng::GameObject::Create("IconNotSaved", alertObject);
-
-  auto* appObject = eng::GameObject::Create("Aplikacija");
-  auto* app = appObject->AddComponent<Aplikacija>();
-  appObject->AddComponent<SaveManager>();
-  app->eggMain = egg;
-  app->farbanje = f;
-  app->popUpInfo = alert;
+  eggtest::DecoratingOptions options;
+  options.colourStart = FilledTexture(kTex, kStartColour);
+  options.glitterStart = FilledTexture(kTex, {0, 0, 0, 0});
+  options.brush = {255, 255, 255, 255};
+  options.paint = false;
+  options.saving = true;
+  eggtest::BuildDecoratingScene(options);
 }
 }  // namespace
 

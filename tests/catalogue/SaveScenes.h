@@ -1,7 +1,8 @@
 // Two small scenes for saving and opening designs through the frame loop. "MainMenu": the
 // controller and its SaveManager, the sound button, language buttons and manager. "Decorating":
-// the interface camera "Camera", the egg with its material, the painting engine with plain start
-// textures, the controller with its SaveManager, and the saved-design alert under "Canvas".
+// the shared decorating scene with saving (tests/support/DecoratingScene.h): the interface camera
+// "Camera", the egg, the painting engine with plain start textures, the controller with its
+// SaveManager, and the saved-design alert under "Canvas".
 #pragma once
 #include <string>
 #include <vector>

@@ -1,8 +1,6 @@
-// A small decorating scene for painting through the real frame loop: an orthographic camera, the
-// egg (Egg on "EggHolder", its surface the child "Egg": a flat 5 x 5 quad on layer 8 that fills
-// most of a 540 x 960 screen), the painting engine on "Farbanje", the stencil with its surface
-// "Egg", the controller with its undo buttons, and the input facade. Texture pixel (x, y) of the
-// 1024 x 1024 colour texture lies under the screen point ScreenOf(x, y).
+// Painting through the real frame loop in the shared decorating scene (tests/support), white at
+// the start, brush kPaint. Texture pixel (x, y) of the 1024 x 1024 colour texture lies under the
+// screen point ScreenOf(x, y).
 #pragma once
 #include <functional>
 
@@ -12,19 +10,19 @@
 #include "paint/StencilController.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/input/Input.h"
+#include "tests/support/DecoratingScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace painttest {
 
-constexpr int kTex = 1024;
-constexpr int kScreenW = 540, kScreenH = 960;
+constexpr int kTex = eggtest::kDecoratingTexture;
+constexpr int kScreenW = eggtest::kDecoratingScreenW, kScreenH = eggtest::kDecoratingScreenH;
 inline const eng::Color32 kWhite{255, 255, 255, 255};
 inline const eng::Color32 kPaint{200, 30, 40, 255};
-inline const eng::Color32 kClosed{255, 0, 0, 255};      // the stencil's base picture: closed everywhere
-inline const eng::Color32 kStencilColour{1, 2, 3, 255}; // the stencil's own colour (skip test only)
+inline const eng::Color32 kClosed = eggtest::kStencilClosed;          // the stencil's base picture
+inline const eng::Color32 kStencilColour = eggtest::kStencilColour;  // its own colour (skip test only)
 
-// A square sprite of the given size whose pixel (x, y) is f(x, y).
-eng::SpritePtr MakeSprite(int size, const std::function<eng::Color32(int, int)>& f, const char* name = "Picture");
+using eggtest::MakeSprite;
 
 struct SceneOptions {
   eng::SpritePtr picture;  // the scene's initial pattern (testSprite); fully opaque when none
