@@ -20,9 +20,10 @@ inline constexpr eng::Color kSky3d{0.99f, 0.93f, 0.90f, 1};     // the 3-D camer
 
 // The least room (canvas units) each shape's layout is drawn for: a portrait screen as wide as a
 // phone and as tall as a 3:4 tablet, a landscape screen 1080 high and a good way wider than 4:3
-// (the decorating screens put the egg beside a full tool card).
+// (the decorating screens put the egg beside a full tool card: the pattern screen's tool row,
+// undo and redo shown, needs the card about 1020 units wide).
 inline constexpr eng::Vector2 kPortraitRoom{1080, 1660};
-inline constexpr eng::Vector2 kLandscapeRoom{1600, 1080};
+inline constexpr eng::Vector2 kLandscapeRoom{1760, 1080};
 
 inline constexpr float kRound = 150;      // a round tool button
 inline constexpr float kRoundSmall = 130; // the smallest touch target

@@ -108,14 +108,22 @@ eng::GameObject* MakeGrownUpGate(eng::GameObject* canvas, eng::GameObject* contr
   auto* gate = panel->AddComponent<GrownUpGate>();
   gate->textSum = sum;
   if (auto* app = controller ? controller->GetComponent<Aplikacija>() : nullptr) app->grownUpGate = gate;
-  // Digits as on a phone's keypad: 1 2 3 / 4 5 6 / 7 8 9 / 0.
+  // Digits as on a phone's keypad: 1 2 3 / 4 5 6 / 7 8 9 / 0. On a landscape screen (1080 units
+  // high) the card is wide: the question on its left half, the keypad on its right.
   for (int d = 0; d <= 9; ++d) {
     const int cell = d == 0 ? 10 : d - 1;
-    const float x = static_cast<float>(cell % 3 - 1) * 220, y = 150 - static_cast<float>(cell / 3) * 175;
-    eng::Button* key = kit::IconButton("Digit" + std::to_string(d), card, Box::At(0.5f, 0.5f, x, y, 170, 150), "Button_Round");
+    const float col = static_cast<float>(cell % 3 - 1), row = static_cast<float>(cell / 3);
+    eng::Button* key = kit::IconButton("Digit" + std::to_string(d), card,
+                                       Box::At(0.5f, 0.5f, col * 220, 150 - row * 175, 170, 150), "Button_Round");
+    kit::InLandscape(key->gameObject(), Box::At(0.5f, 0.5f, 330 + col * 210, 195 - row * 165, 170, 145));
     kit::Label("Text", key->gameObject(), Box::Fill(), std::to_string(d), {64, eng::Color::white()});
     kit::OnClick(key, panel, "Digit", d);
   }
+  kit::InLandscape(card, {
+                             {"", Box::At(0.5f, 0.5f, 0, 0, 1440, 880)},
+                             {"Title", Box::At(0.5f, 0.5f, -350, 130, 620, 240)},
+                             {"TextSum", Box::At(0.5f, 0.5f, -350, -130, 620, 160)},
+                         });
   eng::Button* close = kit::IconButton("ButtonClose", card, Box::At(1, 1, -70, -70, 120, 120), "Btn_Close");
   kit::OnClick(close, panel, "Close");
   if (auto* esc = controller ? controller->GetComponent<EscapeButton>() : nullptr) esc->btnGrownUpGateClose = close;

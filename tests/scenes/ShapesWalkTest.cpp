@@ -1,7 +1,8 @@
 // Both scenes at six window shapes, phones to wide desktops: every screen and panel is opened
-// through its own buttons, as a user would, and the layout check runs on it once its animation
-// has ended. On the pattern and sticker screens the egg must be free to paint on. Then the
-// screen turns under a held press and under an open panel: nothing is lost.
+// through its own buttons, as a user would (the desktop native side's question and notice as it
+// opens them), and the layout check runs on it once its animation has ended. On the pattern and
+// sticker screens the egg must be free to paint on. Then the screen turns under a held press and
+// under an open panel: nothing is lost.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/desktop/DesktopDialogs.h"
 #include "core/GlobalVariables.h"
 #include "core/Menu.h"
 #include "core/MenuManager.h"
@@ -99,9 +101,17 @@ TEST_P(ShapesWalk, EveryScreenAndPanelOfTheMainMenuIsWithinReach) {
   Frames(3);
   Check("main menu", {});
   Check("options", {"Canvas/MainMenu/ButtonOptions"});
+  Check("grown-up gate", {"Canvas/Options/Card/ButtonRate"});
+  Check("options after the gate", {"Canvas/GrownUpGate/Card/ButtonClose"});
   Check("main menu again", {"Canvas/Options/Card/ButtonExit"});
   Check("privacy policy", {"Canvas/MainMenu/ButtonPrivacy"});
+  Check("grown-up gate over the privacy policy", {"Canvas/PrivacyPolicy/Content/Link"});
+  Check("privacy policy after the gate", {"Canvas/GrownUpGate/Card/ButtonClose"});
   Check("main menu after privacy", {"Canvas/PrivacyPolicy/Content/ButtonClose"});
+  // The main menu's back key: the desktop native side asks whether to leave the app.
+  DesktopDialogs::ToggleLeaveQuestion();
+  Check("leave the app?", {});
+  Check("main menu after no", {"DesktopLeaveQuestion/Card/ButtonNo"});
   Check("gallery", {"Canvas/MainMenu/ButtonLoad"});
   // The delete question of the first entry (the bundled designs are listed from the start).
   eng::GameObject* list = At("Canvas/Load/ScrollHolder/Mask/Scroll");
@@ -118,6 +128,17 @@ TEST_P(ShapesWalk, EveryScreenAndPanelOfTheMainMenuIsWithinReach) {
 TEST_P(ShapesWalk, EveryDecoratingScreenAndPanelIsWithinReach) {
   EnterDecorating();
   Check("dye", {});
+  // A dip changes the egg: Home then asks first.
+  eng::GameObject* dyes = At("Canvas/KuvanjeMenu/ScrolHolderAllColor/Mask/Scroll");
+  ASSERT_NE(dyes, nullptr);
+  eng::GameObject* dye = nullptr;
+  for (eng::GameObject* c : dyes->children())
+    if (c->name != "ButtonEmpty" && c->activeInHierarchy() && !dye) dye = c;
+  ASSERT_NE(dye, nullptr) << "no dye listed";
+  dye->GetComponent<eng::Button>()->onClick.Invoke();
+  RunFor(3.5f);
+  Check("leave without saving?", {"Canvas/KuvanjeMenu/TopBar/ButtonBack"});
+  Check("dye after no", {"Canvas/PopUpLeave/Card/BtnNo"});
   Check("pattern", {"Canvas/KuvanjeMenu/TopBar/ButtonNext"}, true);
   Check("stickers", {"Canvas/PatternMenu/TopBar/ButtonNext"}, true);
   Check("face", {"Canvas/StickerMenu/TopBar/ButtonNext"});
@@ -125,6 +146,10 @@ TEST_P(ShapesWalk, EveryDecoratingScreenAndPanelIsWithinReach) {
   Check("saved alert", {"Canvas/SaveShareMenu/Tools/ButtonSave"});
   Check("save and share after the alert", {"Canvas/PopUpInfo/ButtonClose"});
   Check("share picture", {"Canvas/SaveShareMenu/Tools/ButtonShare"});
+  // Once the picture is shared the desktop native side says where it went.
+  DesktopDialogs::ShowSharedNotice();
+  Check("shared notice over the share picture", {});
+  Check("shared notice over save and share", {"Canvas/SharePicture/Card/ButtonExit"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShapesWalk,

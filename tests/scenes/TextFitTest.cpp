@@ -29,7 +29,8 @@ const char* const kLanguages[] = {"_eng", "_ar", "_de", "_el", "_es", "_fr", "_i
 struct Size {
   int w, h;
 };
-const Size kWindows[] = {{540, 960}, {1080, 1920}};
+// Portrait phones and a landscape laptop (the wide cards of every panel).
+const Size kWindows[] = {{540, 960}, {1080, 1920}, {1280, 720}};
 
 class TextFit : public eggtest::EngineTest {
  protected:
