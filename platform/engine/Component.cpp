@@ -7,7 +7,8 @@
 namespace eng {
 
 // A copy keeps the settings and the by-name table, not the lifecycle state.
-Component::Component(const Component& o) : Object(o), methods_(o.methods_), enabled_(o.enabled_) {}
+Component::Component(const Component& o)
+    : Object(o), methods_(o.methods_), references_(o.references_), enabled_(o.enabled_) {}
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::tag() const { return gameObject_->tag; }
@@ -54,6 +55,14 @@ void Component::Expose(std::string name, void (*fn)(const std::string&)) {
     fn(*s);
     return true;
   });
+}
+
+void Component::RemapReferences(const CloneMap& map) {
+  ForEachReference([&map](Object* target) { return map.Redirect(target); });
+}
+
+void Component::ForEachReference(const ReferenceVisitor& visit) {
+  for (const ReferenceField& field : references_) field(*this, visit);
 }
 
 bool Component::HasMethod(std::string_view method) const {

@@ -10,13 +10,13 @@
 
 #include "platform/engine/Message.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/References.h"
 #include "platform/engine/Routine.h"
 
 namespace eng {
 
 class GameObject;
 class Transform;
-class CloneMap;
 
 class Component : public Object {
  public:
@@ -65,10 +65,13 @@ class Component : public Object {
   template <class T> T* GetComponent() const;
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
 
-  // Copies the component for Instantiate; references into the copied subtree are remapped by
-  // RemapReferences. Every component type gets Clone from ComponentBase<T> below.
+  // Copies the component for Instantiate; every component type gets Clone from ComponentBase<T>
+  // below. The copy's registered references are then redirected by RemapReferences.
   virtual std::unique_ptr<Component> Clone() const = 0;
-  virtual void RemapReferences(const CloneMap&) {}
+  // References into the copied subtree become references to their copies; others stay.
+  virtual void RemapReferences(const CloneMap& map);
+  // Every registered reference field, in registration order.
+  void ForEachReference(const ReferenceVisitor& visit);
 
  protected:
   // Registers an operation callable by name. Accepts void() and void(Arg) members where Arg is
@@ -84,11 +87,19 @@ class Component : public Object {
   void Expose(std::string name, void (*fn)());
   void Expose(std::string name, void (*fn)(const std::string&));
 
+  // Registers fields that refer to scene objects or components (Ref<T>, lists and optionals of
+  // them, interface events, or any type with a WalkReferences overload), once in the
+  // constructor, so that a copy made by Instantiate points into its own subtree. A field left
+  // out keeps pointing into the original after a copy.
+  template <class C, class... Fields> void RegisterReferences(Fields C::*... fields);
+
  private:
   friend class GameObject;
   friend class World;
   using Method = std::function<bool(Component&, const MessageArg&)>;
   std::vector<std::pair<std::string, Method>> methods_;
+  using ReferenceField = std::function<void(Component&, const ReferenceVisitor&)>;
+  std::vector<ReferenceField> references_;
 
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
@@ -108,28 +119,6 @@ class ComponentBase : public Base {
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
-};
-
-// Maps originals to their copies during Instantiate.
-class CloneMap {
- public:
-  void Add(const Object* original, Object* copy) { pairs_.emplace_back(original, copy); }
-  Object* Find(const Object* original) const {
-    for (auto& [o, c] : pairs_) if (o == original) return c;
-    return nullptr;
-  }
-  // A reference to something inside the copied subtree becomes a reference to its copy.
-  template <class T> Ref<T> Map(const Ref<T>& r) const {
-    if (Object* c = Find(r.get())) return Ref<T>(static_cast<T*>(c));
-    return r;
-  }
-  template <class T> T* Map(T* p) const {
-    if (Object* c = Find(p)) return static_cast<T*>(c);
-    return p;
-  }
-
- private:
-  std::vector<std::pair<const Object*, Object*>> pairs_;
 };
 
 // ---- templates ----
@@ -163,5 +152,13 @@ EGG_EXPOSE_ARG(float, float)
 EGG_EXPOSE_ARG(bool, bool)
 EGG_EXPOSE_ARG(GameObject*, GameObject*)
 #undef EGG_EXPOSE_ARG
+
+template <class C, class... Fields> void Component::RegisterReferences(Fields C::*... fields) {
+  static_assert(std::is_base_of_v<Component, C>, "reference fields belong to a component");
+  (references_.emplace_back([fields](Component& self, const ReferenceVisitor& visit) {
+     WalkReferences(static_cast<C&>(self).*fields, visit);
+   }),
+   ...);
+}
 
 }  // namespace eng

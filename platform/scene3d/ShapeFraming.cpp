@@ -12,6 +12,10 @@
 
 namespace eng {
 
+ShapeFraming::ShapeFraming() { RegisterReferences(&ShapeFraming::interfaceCamera); }
+
+CoverView::CoverView() { RegisterReferences(&CoverView::camera); }
+
 const CameraFraming& ShapeFraming::Current() const {
   if (CurrentScreenShape() == ScreenShape::Portrait) return portrait;
   const bool bare = interfaceCamera && !interfaceCamera->enabled();

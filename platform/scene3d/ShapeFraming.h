@@ -22,6 +22,7 @@ struct CameraFraming {
 // switched off (a picture of the set alone is being taken) landscapeBare frames it instead.
 class ShapeFraming : public ComponentBase<ShapeFraming> {
  public:
+  ShapeFraming();
   CameraFraming portrait, landscape, landscapeBare;
   Ref<Camera> interfaceCamera;
   const CameraFraming& Current() const;
@@ -30,7 +31,6 @@ class ShapeFraming : public ComponentBase<ShapeFraming> {
   void OnEnable() override { Apply(); }
   void Update() override { Apply(); }
   void LateUpdate() override { Apply(); }
-  void RemapReferences(const CloneMap&) override {}
 };
 
 // On a quad of unit size facing the camera (its +z toward it): before each drawing it stands
@@ -38,6 +38,7 @@ class ShapeFraming : public ComponentBase<ShapeFraming> {
 // whole view at the aspect of its material's "_MainTex" (cropped, never stretched).
 class CoverView : public ComponentBase<CoverView> {
  public:
+  CoverView();
   Ref<Camera> camera;
   float distance = 20;
   void Fit();

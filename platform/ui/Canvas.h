@@ -14,6 +14,7 @@ enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
 class Canvas final : public ComponentBase<Canvas> {
  public:
+  Canvas() { RegisterReferences(&Canvas::worldCamera); }
   // Both modes lay the interface out in screen pixels (origin bottom left). An overlay canvas is
   // drawn over everything; a camera canvas is drawn by its camera (worldCamera, if set) after
   // that camera's 3-D objects, at planeDistance, under every overlay canvas.

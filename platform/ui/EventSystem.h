@@ -29,7 +29,6 @@ class EventSystem : public ComponentBase<EventSystem> {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  void RemapReferences(const CloneMap&) override {}
 
  private:
   void Press(Vector2 pos);

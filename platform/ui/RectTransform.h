@@ -52,8 +52,6 @@ class RectTransform final : public ComponentBase<RectTransform> {
   Rect RectIn(const Rect& parentRect) const;
   void SyncIn(const Rect& parentRect);
 
-  void RemapReferences(const CloneMap&) override {}
-
  private:
   Vector2 AnchorReference(const Rect& parentRect) const;
 

@@ -261,12 +261,4 @@ void ScrollRect::OnDisable() {
   velocity_ = {};
 }
 
-void ScrollRect::RemapReferences(const CloneMap& map) {
-  content = map.Map(content);
-  viewport = map.Map(viewport);
-  horizontalScrollbar = map.Map(horizontalScrollbar);
-  verticalScrollbar = map.Map(verticalScrollbar);
-  onValueChanged.Remap(map);
-}
-
 }  // namespace eng

@@ -13,6 +13,7 @@ enum class MovementType { Unrestricted, Elastic, Clamped };
 class ScrollRect : public ComponentBase<ScrollRect>, public IInitializePotentialDragHandler,
                    public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IScrollHandler {
  public:
+  ScrollRect() { RegisterReferences(&ScrollRect::content, &ScrollRect::viewport, &ScrollRect::horizontalScrollbar, &ScrollRect::verticalScrollbar, &ScrollRect::onValueChanged); }
   Ref<RectTransform> content;
   Ref<RectTransform> viewport;  // none: the scroll view's own rectangle
   bool horizontal = true;
@@ -48,7 +49,6 @@ class ScrollRect : public ComponentBase<ScrollRect>, public IInitializePotential
   void LateUpdate() override;
   void OnEnable() override;
   void OnDisable() override;
-  void RemapReferences(const CloneMap& map) override;
 
   // After every layout pass: scrollbars take the new sizes and position.
   static void AfterLayoutAll();

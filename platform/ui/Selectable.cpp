@@ -41,16 +41,9 @@ void Selectable::UpdateTint() {
   else g->stateTint = colors.normalColor;
 }
 
-void Selectable::RemapReferences(const CloneMap& map) { targetGraphic = map.Map(targetGraphic); }
-
 void Button::OnPointerClick(PointerEventData& e) {
   if (e.button != 0 || !isActiveAndEnabled() || !IsInteractable()) return;
   onClick.Invoke();
-}
-
-void Button::RemapReferences(const CloneMap& map) {
-  Selectable::RemapReferences(map);
-  onClick.Remap(map);
 }
 
 }  // namespace eng

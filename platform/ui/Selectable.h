@@ -16,6 +16,7 @@ struct ColorBlock {
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
  public:
+  Selectable() { RegisterReferences(&Selectable::targetGraphic); }
   bool interactable = true;
   // The graphic that shows the state (default: the Graphic on the same object).
   Ref<Graphic> targetGraphic;
@@ -35,7 +36,6 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   void Awake() override;
   void Update() override { UpdateTint(); }
   void OnDisable() override;
-  void RemapReferences(const CloneMap& map) override;
 
  protected:
   void UpdateTint();
@@ -44,9 +44,9 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
 
 class Button : public ComponentBase<Button, Selectable>, public IPointerClickHandler {
  public:
+  Button() { RegisterReferences(&Button::onClick); }
   UIEvent<> onClick;
   void OnPointerClick(PointerEventData& e) override;
-  void RemapReferences(const CloneMap& map) override;
 };
 
 }  // namespace eng

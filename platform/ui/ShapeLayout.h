@@ -30,7 +30,6 @@ class ShapeLayout : public ComponentBase<ShapeLayout> {
 
   void OnEnable() override;
   void OnDisable() override;
-  void RemapReferences(const CloneMap&) override {}
 
   // Every enabled one whose rectangle does not have the current shape's placement yet (the
   // screen turned, or the scene changed the placement); the layout pass calls it before it fits
@@ -52,7 +51,6 @@ class AspectRatioFitter : public ComponentBase<AspectRatioFitter> {
   void Fit();
   void OnEnable() override;
   void OnDisable() override;
-  void RemapReferences(const CloneMap&) override {}
 };
 
 }  // namespace eng

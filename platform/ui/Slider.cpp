@@ -82,13 +82,6 @@ void Slider::Awake() {
   UpdateVisuals();
 }
 
-void Slider::RemapReferences(const CloneMap& map) {
-  Selectable::RemapReferences(map);
-  fillRect = map.Map(fillRect);
-  handleRect = map.Map(handleRect);
-  onValueChanged.Remap(map);
-}
-
 // ---------------------------------------------------------------- scrollbar
 
 void Scrollbar::SetSize(float s) {
@@ -142,12 +135,6 @@ void Scrollbar::OnDrag(PointerEventData& e) {
 void Scrollbar::Awake() {
   Selectable::Awake();
   UpdateVisuals();
-}
-
-void Scrollbar::RemapReferences(const CloneMap& map) {
-  Selectable::RemapReferences(map);
-  handleRect = map.Map(handleRect);
-  onValueChanged.Remap(map);
 }
 
 }  // namespace eng

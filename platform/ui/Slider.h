@@ -10,6 +10,7 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 
 class Slider : public ComponentBase<Slider, Selectable>, public IInitializePotentialDragHandler, public IDragHandler {
  public:
+  Slider() { RegisterReferences(&Slider::fillRect, &Slider::handleRect, &Slider::onValueChanged); }
   float minValue = 0;
   float maxValue = 1;
   bool wholeNumbers = false;
@@ -29,7 +30,6 @@ class Slider : public ComponentBase<Slider, Selectable>, public IInitializePoten
   void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
   void OnDrag(PointerEventData& e) override;
   void Awake() override;
-  void RemapReferences(const CloneMap& map) override;
 
  private:
   void Set(float v, bool notify);
@@ -43,6 +43,7 @@ enum class ScrollbarDirection { LeftToRight, BottomToTop };
 class Scrollbar : public ComponentBase<Scrollbar, Selectable>, public IInitializePotentialDragHandler,
                   public IBeginDragHandler, public IDragHandler {
  public:
+  Scrollbar() { RegisterReferences(&Scrollbar::handleRect, &Scrollbar::onValueChanged); }
   ScrollbarDirection direction = ScrollbarDirection::LeftToRight;
   Ref<RectTransform> handleRect;
   UIEvent<float> onValueChanged;
@@ -57,7 +58,6 @@ class Scrollbar : public ComponentBase<Scrollbar, Selectable>, public IInitializ
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void Awake() override;
-  void RemapReferences(const CloneMap& map) override;
 
  private:
   void Set(float v, bool notify);

@@ -84,12 +84,12 @@ class UIEvent {
     for (auto& l : runtime) l(args...);
   }
 
-  // After a copy: targets and object arguments inside the copied subtree become the copies'.
-  void Remap(const CloneMap& map) {
-    for (PersistentCall& c : persistent_) {
-      c.target = map.Map(c.target);
-      c.targetObject = map.Map(c.targetObject);
-      if (auto* go = std::get_if<GameObject*>(&c.argument)) *go = map.Map(*go);
+  // The wired listeners' targets and object arguments (a copy redirects them into its subtree).
+  friend void WalkReferences(UIEvent& event, const ReferenceVisitor& visit) {
+    for (PersistentCall& c : event.persistent_) {
+      WalkReferences(c.target, visit);
+      WalkReferences(c.targetObject, visit);
+      if (auto* go = std::get_if<GameObject*>(&c.argument); go && *go) *go = static_cast<GameObject*>(visit(*go));
     }
   }
 
