@@ -5,6 +5,7 @@
 #include "ads/OrvelAds.h"
 
 AdsManager::AdsManager() {
+  RegisterReferences(&AdsManager::orvelAds, &AdsManager::advertiser);
   Expose("Initialization", &AdsManager::Initialization);
   Expose("StartCMSAction", &AdsManager::StartCMSAction);
   Expose("IsActionLoaded", &AdsManager::IsActionLoaded);

@@ -11,6 +11,7 @@
 #include "platform/resources/Resources.h"
 
 DravikCMS::DravikCMS() {
+  RegisterReferences(&DravikCMS::adsManager);
   for (auto [name, fn] : std::initializer_list<std::pair<const char*, void (DravikCMS::*)(const std::string&)>>{
            {"onCMSReady", &DravikCMS::onCMSReady},
            {"LoadAds", &DravikCMS::LoadAds},

@@ -4,15 +4,10 @@
 #include "platform/ui/Graphic.h"
 
 NativeAds::NativeAds() {
+  RegisterReferences(&NativeAds::textTitle, &NativeAds::textInfo, &NativeAds::textInstall,
+                     &NativeAds::imgIcon);
   Expose("OnClickInfo", &NativeAds::OnClickInfo);
   Expose("OnClickInstall", &NativeAds::OnClickInstall);
-}
-
-void NativeAds::RemapReferences(const eng::CloneMap& map) {
-  textTitle = map.Map(textTitle);
-  textInfo = map.Map(textInfo);
-  textInstall = map.Map(textInstall);
-  imgIcon = map.Map(imgIcon);
 }
 
 void NativeAds::SetNativeAds(const NativeAdsData& data) {

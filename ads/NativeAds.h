@@ -22,7 +22,6 @@ struct NativeAdsData {
 class NativeAds : public eng::ComponentBase<NativeAds> {
  public:
   NativeAds();
-  void RemapReferences(const eng::CloneMap& map) override;
 
   void SetNativeAds(const NativeAdsData& data);
   void OnClickInfo() {}

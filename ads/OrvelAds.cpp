@@ -13,6 +13,7 @@ eng::VideoAdNetwork* Network() {
 }  // namespace
 
 OrvelAds::OrvelAds() {
+  RegisterReferences(&OrvelAds::adsManager);
   Expose("SetTestMode", &OrvelAds::SetTestMode);
 }
 

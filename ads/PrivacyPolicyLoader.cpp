@@ -29,6 +29,9 @@ bool PrivacyPolicyTexts::Read(const std::string& xml) {
 }
 
 PrivacyPolicyLoader::PrivacyPolicyLoader() {
+  RegisterReferences(&PrivacyPolicyLoader::privacyPanel, &PrivacyPolicyLoader::privacyPolicyTitleText,
+                     &PrivacyPolicyLoader::privacyPolicyText, &PrivacyPolicyLoader::privacyPolicyLink,
+                     &PrivacyPolicyLoader::privacyPolicyEmail, &PrivacyPolicyLoader::contentHolder);
   Expose("EnablePanel", &PrivacyPolicyLoader::EnablePanel);
   Expose("DisablePanel", &PrivacyPolicyLoader::DisablePanel);
   Expose("GoToSitePrivacyPolicy", &PrivacyPolicyLoader::GoToSitePrivacyPolicy);
@@ -51,15 +54,6 @@ void PrivacyPolicyLoader::Start() {
   DisablePanel();
   if (privacyPolicyTitleText) privacyPolicyTitleText->text = "Privacy Policy";
   StartCoroutine(LoadPolicy());
-}
-
-void PrivacyPolicyLoader::RemapReferences(const eng::CloneMap& map) {
-  privacyPanel = map.Map(privacyPanel);
-  privacyPolicyTitleText = map.Map(privacyPolicyTitleText);
-  privacyPolicyText = map.Map(privacyPolicyText);
-  privacyPolicyLink = map.Map(privacyPolicyLink);
-  privacyPolicyEmail = map.Map(privacyPolicyEmail);
-  contentHolder = map.Map(contentHolder);
 }
 
 eng::Routine PrivacyPolicyLoader::LoadPolicy() {

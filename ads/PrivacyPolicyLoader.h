@@ -44,7 +44,6 @@ class PrivacyPolicyLoader : public eng::ComponentBase<PrivacyPolicyLoader> {
 
   void Awake() override;
   void Start() override;
-  void RemapReferences(const eng::CloneMap& map) override;
 
   // ---- the panel's buttons ----
   void EnablePanel();

@@ -66,6 +66,7 @@ class SaveManager::SavingFlag {
 };
 
 SaveManager::SaveManager() {
+  RegisterReferences(&SaveManager::interfejsCamera);
   Expose("SaveDesignFunc", &SaveManager::SaveDesignFunc);
   Expose("ReLoadDesign", &SaveManager::ReLoadDesign);
 }
@@ -323,5 +324,3 @@ eng::TexturePtr SaveManager::GetTextureFormPath(const std::string& filePath) {
   texture->name = filePath.substr(filePath.find_last_of('/') + 1);
   return texture;
 }
-
-void SaveManager::RemapReferences(const eng::CloneMap& map) { interfejsCamera = map.Map(interfejsCamera); }

@@ -72,7 +72,6 @@ class SaveManager : public eng::ComponentBase<SaveManager> {
   static eng::TexturePtr GetTextureFormPath(const std::string& filePath);
 
   eng::Camera* interfaceCamera() const { return interfejsCamera.get(); }
-  void RemapReferences(const eng::CloneMap& map) override;
 
  private:
   class SavingFlag;

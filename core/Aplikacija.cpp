@@ -6,17 +6,34 @@
 #include "core/GlobalVariables.h"
 #include "core/GrownUpGate.h"
 #include "core/MenuManager.h"
+#include "core/PopUpInfo.h"
 #include "core/SliderNumber.h"
+#include "lists/Scroll.h"
+#include "paint/Egg.h"
 #include "paint/Farbanje.h"
 #include "paint/PaintHost.h"
+#include "platform/anim/Animator.h"
 #include "platform/backend/Application.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Slider.h"
 
 namespace {
 constexpr const char* kMainMenu = "MainMenu";
 }  // namespace
 
 Aplikacija::Aplikacija() {
+  RegisterReferences(&Aplikacija::menuManager, &Aplikacija::soundButton, &Aplikacija::curentlanguageImage,
+                     &Aplikacija::btnLanguageHolder, &Aplikacija::serpa, &Aplikacija::scrollColorAllHolder,
+                     &Aplikacija::btnNextFromKuvanje, &Aplikacija::btnHomeFromKuvanje,
+                     &Aplikacija::kuvanjeDecor, &Aplikacija::farbanje, &Aplikacija::eggMain,
+                     &Aplikacija::patternImage, &Aplikacija::patternImageThumb, &Aplikacija::stickerImage,
+                     &Aplikacija::colorSelectImage, &Aplikacija::colorAllStencilImage,
+                     &Aplikacija::btnUndoPattern, &Aplikacija::btnUndoSticker, &Aplikacija::btnRedoPattern,
+                     &Aplikacija::btnRedoSticker, &Aplikacija::slideNumEmoticon, &Aplikacija::slidePatternV,
+                     &Aplikacija::slidePatternH, &Aplikacija::slideStickerV, &Aplikacija::slideStickerH,
+                     &Aplikacija::animSharePicture, &Aplikacija::popUpInfo, &Aplikacija::popUpLeave,
+                     &Aplikacija::grownUpGate, &Aplikacija::listScrollToRefresh);
   Expose("OpenScena", &Aplikacija::OpenScena);
   Expose("EnableBtnUndo", &Aplikacija::EnableBtnUndo);
   Expose("EnableBtnRedo", &Aplikacija::EnableBtnRedo);
@@ -86,20 +103,3 @@ void Aplikacija::EnableBtnUndo(bool enabled) {
 void Aplikacija::RateApp() { eng::Application::OpenOutside(rateUrlGooglePlay); }
 
 void Aplikacija::Unload() { eng::Resources::UnloadUnusedAssets(); }
-
-void Aplikacija::RemapReferences(const eng::CloneMap& map) {
-  // Only the scene objects are remapped: a copied controller keeps pointing at the original
-  // scene's components, which is what a copy inside the same scene wants.
-  btnLanguageHolder = map.Map(btnLanguageHolder);
-  serpa = map.Map(serpa);
-  scrollColorAllHolder = map.Map(scrollColorAllHolder);
-  btnNextFromKuvanje = map.Map(btnNextFromKuvanje);
-  btnHomeFromKuvanje = map.Map(btnHomeFromKuvanje);
-  kuvanjeDecor = map.Map(kuvanjeDecor);
-  btnUndoPattern = map.Map(btnUndoPattern);
-  btnUndoSticker = map.Map(btnUndoSticker);
-  btnRedoPattern = map.Map(btnRedoPattern);
-  btnRedoSticker = map.Map(btnRedoSticker);
-  popUpLeave = map.Map(popUpLeave);
-  grownUpGate = map.Map(grownUpGate);
-}

@@ -63,7 +63,6 @@ class Aplikacija : public eng::ComponentBase<Aplikacija> {
   void Awake() override;
   void Start() override;
   void OnLevelWasLoaded(int buildIndex) override;
-  void RemapReferences(const eng::CloneMap& map) override;
 
   // ---- scene flow and global commands ----
   void OpenScena(int ind);

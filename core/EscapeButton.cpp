@@ -8,23 +8,19 @@
 #include "platform/ui/Selectable.h"
 
 EscapeButton::EscapeButton() {
+  RegisterReferences(&EscapeButton::btnLoadExit, &EscapeButton::btnOptionsExit,
+                     &EscapeButton::btnPopUpDeleteNo, &EscapeButton::btnBackToMainMenu,
+                     &EscapeButton::btnBackToKuvanje, &EscapeButton::btnBackToPattern,
+                     &EscapeButton::btnBackToSticker, &EscapeButton::btnBackToEmoticon,
+                     &EscapeButton::btnSharePictureExit, &EscapeButton::btnPopUpLeaveNo,
+                     &EscapeButton::btnGrownUpGateClose, &EscapeButton::btnPrivacyExit, &EscapeButton::load,
+                     &EscapeButton::popUpInfo, &EscapeButton::btnPopUpInfoClose);
   Expose("StateToEscape", &EscapeButton::SetStateToEscape);
   Expose("SetBackStateEscape", &EscapeButton::SetBackStateEscape);
 }
 
 void EscapeButton::Start() {
   stateToEscape = eng::World::Get().activeScene().buildIndex == 0 ? "exit" : "kuvanje";
-}
-
-void EscapeButton::RemapReferences(const eng::CloneMap& map) {
-  for (auto* b : {&btnLoadExit, &btnOptionsExit, &btnPopUpDeleteNo, &btnBackToMainMenu, &btnBackToKuvanje,
-                  &btnBackToPattern, &btnBackToSticker, &btnBackToEmoticon, &btnSharePictureExit, &btnPopUpLeaveNo,
-                  &btnGrownUpGateClose,
-                  &btnPrivacyExit})
-    *b = map.Map(*b);
-  load = map.Map(load);
-  popUpInfo = map.Map(popUpInfo);
-  btnPopUpInfoClose = map.Map(btnPopUpInfoClose);
 }
 
 void EscapeButton::Update() {

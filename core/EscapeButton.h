@@ -32,7 +32,6 @@ class EscapeButton : public eng::ComponentBase<EscapeButton> {
 
   void Start() override;
   void Update() override;
-  void RemapReferences(const eng::CloneMap& map) override;
 
   // After a pop-up over the gallery closes, the back key closes the gallery again.
   void SetBackStateEscape();

@@ -25,6 +25,7 @@ uint32_t FirstState() {
 }  // namespace
 
 GrownUpGate::GrownUpGate() {
+  RegisterReferences(&GrownUpGate::textSum);
   Expose("Digit", &GrownUpGate::Digit);
   Expose("Close", &GrownUpGate::Close);
 }

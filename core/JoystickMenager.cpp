@@ -9,11 +9,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
-JoystickMenager::JoystickMenager() { Expose("SetOperation", &JoystickMenager::SetOperation); }
-
-void JoystickMenager::RemapReferences(const eng::CloneMap& map) {
-  moveControl = map.Map(moveControl);
-  moveControlHolder = map.Map(moveControlHolder);
+JoystickMenager::JoystickMenager() {
+  RegisterReferences(&JoystickMenager::moveControl, &JoystickMenager::moveControlHolder);
+  Expose("SetOperation", &JoystickMenager::SetOperation);
 }
 
 void JoystickMenager::Update() {

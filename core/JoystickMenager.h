@@ -13,7 +13,6 @@ class JoystickMenager : public eng::ComponentBase<JoystickMenager> {
  public:
   JoystickMenager();
   void Update() override;
-  void RemapReferences(const eng::CloneMap& map) override;
 
   void SetOperation(const std::string& op) { typeOfOperation = op; }
   void MoveAccessoriesWithGUI();

@@ -5,7 +5,10 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
-Menu::Menu() { Expose("ResetObject", &Menu::ResetObject); }
+Menu::Menu() {
+  RegisterReferences(&Menu::_animtor, &Menu::_cancvasGroup);
+  Expose("ResetObject", &Menu::ResetObject);
+}
 
 void Menu::Awake() {
   _animtor = GetComponent<eng::Animator>();
@@ -15,11 +18,6 @@ void Menu::Awake() {
     rect->SetOffsetMin({0, 0});
     rect->SetOffsetMax({0, 0});
   }
-}
-
-void Menu::RemapReferences(const eng::CloneMap& map) {
-  _animtor = map.Map(_animtor);
-  _cancvasGroup = map.Map(_cancvasGroup);
 }
 
 bool Menu::IsOpen() const { return _animtor && _animtor->GetBool("IsOpen"); }

@@ -17,7 +17,6 @@ class Menu : public eng::ComponentBase<Menu> {
 
   void Awake() override;
   void Update() override;
-  void RemapReferences(const eng::CloneMap& map) override;
 
   // Hides the panel; the last event of its close animation.
   void ResetObject();

@@ -11,6 +11,8 @@ std::string NameOf(const eng::Animator* a) { return a ? a->gameObject()->name : 
 }  // namespace
 
 MenuManager::MenuManager() {
+  RegisterReferences(&MenuManager::CurrentMenu, &MenuManager::LastMenu, &MenuManager::openObject,
+                     &MenuManager::lastOpenObject, &MenuManager::disabledObjects);
   // Buttons pass the panel's object.
   Expose("ShowMenu", &MenuManager::ShowMenuOf);
   Expose("ShowLastMenu", &MenuManager::ShowLastMenu);
@@ -43,14 +45,6 @@ void MenuManager::Start() {
   LastMenu = CurrentMenu;
   CurrentMenu = nullptr;
   ShowMenu(LastMenu);
-}
-
-void MenuManager::RemapReferences(const eng::CloneMap& map) {
-  CurrentMenu = map.Map(CurrentMenu);
-  LastMenu = map.Map(LastMenu);
-  openObject = map.Map(openObject);
-  lastOpenObject = map.Map(lastOpenObject);
-  for (auto& o : disabledObjects) o = map.Map(o);
 }
 
 void MenuManager::ShowMenu(Menu* menu) {

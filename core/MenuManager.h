@@ -22,7 +22,6 @@ class MenuManager : public eng::ComponentBase<MenuManager> {
 
   void Awake() override;
   void Start() override;
-  void RemapReferences(const eng::CloneMap& map) override;
 
   void ShowMenu(Menu* menu);
   void ShowLastMenu();

@@ -8,6 +8,7 @@
 #include "platform/ui/Graphic.h"
 
 PopUpInfo::PopUpInfo() {
+  RegisterReferences(&PopUpInfo::textPitanje, &PopUpInfo::iconSaved, &PopUpInfo::iconNotSaved);
   Expose("ShowAlert", &PopUpInfo::ShowAlert);
   Expose("ShowChosenAlert", &PopUpInfo::ShowChosenAlert);
   Expose("HideAlert", &PopUpInfo::HideAlert);
@@ -67,10 +68,4 @@ void PopUpInfo::PlayOnParentMenu() {
   auto* animator = GetComponent<eng::Animator>();
   if (menu && animator) menu->PlayOpenAnimation(animator);
   else eng::Log::Warning("PopUpInfo: no menu switcher on the parent or no animator on the alert");
-}
-
-void PopUpInfo::RemapReferences(const eng::CloneMap& map) {
-  textPitanje = map.Map(textPitanje);
-  iconSaved = map.Map(iconSaved);
-  iconNotSaved = map.Map(iconNotSaved);
 }

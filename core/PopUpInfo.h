@@ -32,8 +32,6 @@ class PopUpInfo : public eng::ComponentBase<PopUpInfo> {
   void HideAlert();
   bool isShowing() const { return showing_; }
 
-  void RemapReferences(const eng::CloneMap& map) override;
-
  private:
   eng::Routine HideAfter(float seconds);
   void PlayOnParentMenu();

@@ -6,6 +6,8 @@
 #include "platform/ui/Selectable.h"
 
 PopUpYesNo::PopUpYesNo() {
+  RegisterReferences(&PopUpYesNo::textPitanje, &PopUpYesNo::textBtnNo, &PopUpYesNo::textBtnYes,
+                     &PopUpYesNo::btnYes);
   dicPopUpSet = {{"deleteSave", DataPopUpAction(2, {1})}};
   Expose("SetPopUp", static_cast<void (PopUpYesNo::*)(const std::string&)>(&PopUpYesNo::SetPopUp));
   Expose("DeleteSaveItem", &PopUpYesNo::DeleteSaveItem);
@@ -38,11 +40,4 @@ void PopUpYesNo::SetPopUp(const DataPopUpAction& popUp) {
   for (int i = 0; i < click.GetPersistentEventCount(); ++i) click.SetPersistentListenerState(i, false);
   click.SetPersistentListenerState(0, true);
   for (int32_t i : popUp.arrIndexAction) click.SetPersistentListenerState(i, true);
-}
-
-void PopUpYesNo::RemapReferences(const eng::CloneMap& map) {
-  textPitanje = map.Map(textPitanje);
-  textBtnNo = map.Map(textBtnNo);
-  textBtnYes = map.Map(textBtnYes);
-  btnYes = map.Map(btnYes);
 }

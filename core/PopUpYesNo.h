@@ -29,6 +29,4 @@ class PopUpYesNo : public eng::ComponentBase<PopUpYesNo> {
   // Yes action 1 of "deleteSave": deletes the gallery entry recorded in
   // GlobalVariables::scrollLoadForDelete (logged, nothing deleted, when none is recorded).
   void DeleteSaveItem();
-
-  void RemapReferences(const eng::CloneMap& map) override;
 };

@@ -33,6 +33,7 @@ std::string DesignNumber(const SaveItemPtr& save) { return save ? std::to_string
 }  // namespace
 
 ScrollItemLoad::ScrollItemLoad() {
+  RegisterReferences(&ScrollItemLoad::loading, &ScrollItemLoad::noThumbnail);
   Expose("OnDelete", &ScrollItemLoad::OnDelete);
   Expose("DeleteItemData", &ScrollItemLoad::DeleteItemData);
   Expose("RefreshItem", &ScrollItemLoad::RefreshItem);
@@ -60,12 +61,6 @@ void ScrollItemLoad::SetUp() {
   } else {
     eng::Log::Error("Stavka galerije nema dugme Delete: " + gameObject()->name);
   }
-}
-
-void ScrollItemLoad::RemapReferences(const eng::CloneMap& map) {
-  loading = map.Map(loading);
-  noThumbnail = map.Map(noThumbnail);
-  button = map.Map(button);
 }
 
 void ScrollItemLoad::SetData(const std::any& record) {

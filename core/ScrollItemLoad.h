@@ -28,7 +28,6 @@ class ScrollItemLoad : public eng::ComponentBase<ScrollItemLoad, ScrollItem<Save
 
   void Start() override;
   void OnDestroy() override;
-  void RemapReferences(const eng::CloneMap& map) override;
 
   // Logs "SetDataLoadSave", stores the entry (a SaveItemPtr in the any) and sets up at once.
   void SetData(const std::any& record) override;

@@ -36,11 +36,6 @@ void ScrollLoad::Awake() {
   }
 }
 
-void ScrollLoad::RemapReferences(const eng::CloneMap& map) {
-  Scroll::RemapReferences(map);
-  listening = false;
-}
-
 void ScrollLoad::LateUpdate() {
   Scroll::LateUpdate();
   // However many scroll events a frame brings, the window is evaluated once.

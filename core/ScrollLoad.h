@@ -11,7 +11,6 @@ class ScrollLoad : public eng::ComponentBase<ScrollLoad, Scroll> {
 
   void Awake() override;
   void LateUpdate() override;
-  void RemapReferences(const eng::CloneMap& map) override;
 
   // Rebuilds the list from the index; thumbnails follow 0.1 seconds later.
   void OpenScroll();
@@ -35,5 +34,5 @@ class ScrollLoad : public eng::ComponentBase<ScrollLoad, Scroll> {
   ScrollWindow WindowFromGeometry() const;
 
   bool scrolled = false;
-  bool listening = false;
+  eng::NotCopied<bool> listening;  // our listener is on the scroll view; a copy adds its own
 };

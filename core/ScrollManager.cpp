@@ -24,13 +24,12 @@ std::vector<std::any> AsRecords(const CategoryPtr& list) {
 }  // namespace
 
 ScrollManager::ScrollManager() {
+  RegisterReferences(&ScrollManager::scroll);
   Expose("OpenScroll", &ScrollManager::OpenScroll);
   Expose("OpenScrollAfter", &ScrollManager::OpenScrollAfter);
 }
 
 void ScrollManager::Awake() { scroll = GetComponent<Scroll>(); }
-
-void ScrollManager::RemapReferences(const eng::CloneMap& map) { scroll = map.Map(scroll); }
 
 std::string ScrollManager::ItemKindFor(const std::string& category) {
   if (category == "BrushColor") return "ScrolItemBrushColor";

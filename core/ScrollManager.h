@@ -13,7 +13,6 @@ class ScrollManager : public eng::ComponentBase<ScrollManager> {
   eng::Ref<Scroll> scroll;
 
   void Awake() override;
-  void RemapReferences(const eng::CloneMap& map) override;
 
   // Fills the list with the category and scrolls it to its start. An unknown name is logged and
   // leaves the list as it is.

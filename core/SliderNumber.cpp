@@ -16,6 +16,7 @@ const eng::Color kUnlit{0.5f, 0.5f, 0.5f, 1.0f};
 }  // namespace
 
 SliderNumber::SliderNumber() {
+  RegisterReferences(&SliderNumber::mySlider, &SliderNumber::holderSticker);
   Expose("ValueChangeCheck", &SliderNumber::ValueChangeCheck);
   Expose("OnSliderValueChange", &SliderNumber::OnSliderValueChange);
 }
@@ -31,11 +32,6 @@ void SliderNumber::Start() {
   mySlider->onValueChanged.AddListener([self](float) {
     if (self) self->ValueChangeCheck();
   });
-}
-
-void SliderNumber::RemapReferences(const eng::CloneMap& map) {
-  mySlider = map.Map(mySlider);
-  holderSticker = map.Map(holderSticker);
 }
 
 void SliderNumber::ValueChangeCheck() {

@@ -17,7 +17,6 @@ class SliderNumber : public eng::ComponentBase<SliderNumber> {
   eng::Ref<eng::GameObject> holderSticker; // its child "Fill Area/Panel"
 
   void Start() override;
-  void RemapReferences(const eng::CloneMap& map) override;
 
   // Rebuilds the sticker stencil for the new count.
   void ValueChangeCheck();

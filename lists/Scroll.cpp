@@ -17,6 +17,7 @@ ScrollWindow ScrollWindow::From(float size, float value, int childCount) {
 }
 
 Scroll::Scroll() {
+  RegisterReferences(&Scroll::buttonEmpty);
   Expose("ClearFlag", &Scroll::ClearFlag);
   Expose("OnScrolling", &Scroll::OnScrolling);
   Expose("ClearScroll", &Scroll::ClearScroll);
@@ -37,11 +38,6 @@ void Scroll::Subscribe() {
   view->onValueChanged.AddListener([self](eng::Vector2) {
     if (self) self->isCalled = true;
   });
-}
-
-void Scroll::RemapReferences(const eng::CloneMap& map) {
-  buttonEmpty = map.Map(buttonEmpty);
-  subscribed = false;
 }
 
 eng::ScrollRect* Scroll::scrollView() const {

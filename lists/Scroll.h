@@ -36,7 +36,6 @@ class Scroll : public eng::ComponentBase<Scroll>, public LanguageChangeListener 
   // The entries refresh their texts after this frame's updates.
   void LanguageChanged() override { refreshLaguage = true; }
   void LateUpdate() override;
-  void RemapReferences(const eng::CloneMap& map) override;
 
   // A bare copy of the template, shown, under the content at the template's place and scale.
   eng::GameObject* AddButton();
@@ -66,6 +65,6 @@ class Scroll : public eng::ComponentBase<Scroll>, public LanguageChangeListener 
 
  private:
   bool isCalled = false;
-  bool subscribed = false;
+  eng::NotCopied<bool> subscribed;  // our listener is on the scroll view; a copy adds its own
   void Subscribe();
 };

@@ -5,6 +5,7 @@
 #include "platform/ui/Selectable.h"
 
 ScrollItemBase::ScrollItemBase() {
+  RegisterReferences(&ScrollItemBase::button);
   Expose("OnClick", &ScrollItemBase::OnClick);
   Expose("OnLanguageChange", &ScrollItemBase::OnLanguageChange);
   Expose("RefreshOrientationThumb", &ScrollItemBase::RefreshOrientationThumb);

@@ -206,6 +206,7 @@ void LanguageManager::ResetToDefaults() {
 }
 
 LanguageManager::LanguageManager() {
+  RegisterReferences(&LanguageManager::arrAllMeniWithLanguage);
   Expose("setChangeLanguageSceneMenu", &LanguageManager::setChangeLanguageSceneMenu);
 }
 
@@ -293,8 +294,4 @@ LanguageFont LanguageManager::GetFont(const LanguageFont& myFont) const {
   if (badLanguages.find(chosenLanguage) != std::string::npos) return fallBackFont;
   if (badLanguages2.find(chosenLanguage) != std::string::npos) return koreanFont;
   return myFont;
-}
-
-void LanguageManager::RemapReferences(const eng::CloneMap& map) {
-  for (auto& menu : arrAllMeniWithLanguage) menu = map.Map(menu);
 }

@@ -68,7 +68,6 @@ class LanguageManager : public eng::ComponentBase<LanguageManager> {
   void Awake() override;
   void Start() override;
   void OnLevelWasLoaded(int buildIndex) override;
-  void RemapReferences(const eng::CloneMap& map) override;
 
  private:
   void StartUp();

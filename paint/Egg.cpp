@@ -10,6 +10,7 @@
 #include "platform/ui/Slider.h"
 
 Egg::Egg() {
+  RegisterReferences(&Egg::background);
   // The tilt slider's wiring passes its value.
   Expose("SetVerticalPosition", static_cast<void (Egg::*)(float)>(&Egg::SetVerticalPosition));
 }

@@ -39,6 +39,4 @@ class Egg : public eng::ComponentBase<Egg> {
   // Tilts the egg's parent to lerp(12, -16, value) degrees about its x axis; absolute.
   void SetVerticalPosition(float value);
   void SetVerticalPosition(eng::Slider* slide);  // the slider's value (with the interface widgets)
-
-  void RemapReferences(const eng::CloneMap& map) override { background = map.Map(background); }
 };

@@ -2,9 +2,12 @@
 // stencil lookup it paints through.
 #include "paint/Farbanje.h"
 
+#include "paint/Egg.h"
 #include "paint/StencilController.h"
+#include "platform/scene3d/Camera.h"
 
 Farbanje::Farbanje() {
+  RegisterReferences(&Farbanje::kamera, &Farbanje::stencil, &Farbanje::egg_);
   Expose("FarbamoCeloJaje", &Farbanje::FarbamoCeloJaje);
   Expose("FarbamoCeoStencil", &Farbanje::FarbamoCeoStencil);
   Expose("FarbamoCeoStencilSticker", &Farbanje::FarbamoCeoStencilSticker);

@@ -15,6 +15,7 @@ const eng::Color kOpenBand{0.0f, 1.0f, 0.0f, 1.0f};  // opaque green, red 0
 }  // namespace
 
 StencilController::StencilController() {
+  RegisterReferences(&StencilController::farbanje);
   Expose("SetBrush", &StencilController::SetBrush);
   Expose("SetTexturePattern", &StencilController::SetTexturePattern);
   Expose("SetTextureSticker", &StencilController::SetTextureSticker);

@@ -65,6 +65,7 @@ class CaptureScope {
 }  // namespace
 
 ShareManager::ShareManager() {
+  RegisterReferences(&ShareManager::uiImgShare, &ShareManager::interfejsCamera, &ShareManager::appLogo);
   Expose("SetShareDesign", &ShareManager::SetShareDesignOf);
   Expose("ShareTo", &ShareManager::ShareTo);
 }
@@ -73,11 +74,6 @@ void ShareManager::Awake() {
   if (eng::GameObject* cam = eng::GameObject::Find(kInterfaceCamera)) interfejsCamera = cam->GetComponent<eng::Camera>();
   if (!interfejsCamera) eng::Log::Error("ShareManager: nema kamere interfejsa \"Camera\"");
   if (appLogo) appLogo->SetActive(false);
-}
-
-void ShareManager::RemapReferences(const eng::CloneMap& map) {
-  uiImgShare = map.Map(uiImgShare);
-  appLogo = map.Map(appLogo);
 }
 
 std::string ShareManager::SharedFilePath() { return GlobalVariables::GetDataPath() + kShareFile; }

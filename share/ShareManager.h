@@ -47,7 +47,6 @@ class ShareManager : public eng::ComponentBase<ShareManager> {
 
   void Awake() override;
   void OnPostRender() override;
-  void RemapReferences(const eng::CloneMap& map) override;
 
   // Starts a capture shown in img. A second call while one runs is ignored (logged).
   void SetShareDesign(eng::Image* img);
