@@ -1,8 +1,9 @@
-// Speed of the painting engine: stamps, a drag sample with its uploads, the dirty-pixel set
-// against the plain text-keyed map, the whole-egg dye, sticker laying, and undo and redo with the
-// memory twenty steps hold (1024 x 1024).
+// Speed of the painting engine: single stamps, the recorded stroke (tests/support) with its
+// uploads, the dirty-pixel set against the plain text-keyed map, the whole-egg dye, sticker
+// laying, and undo and redo with the memory twenty recorded strokes hold (1024 x 1024).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "paint/TextKeyedDirtySet.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "tests/support/DecoratingScene.h"
+#include "tests/support/RecordedStroke.h"
 
 using eng::Color32;
 
@@ -28,6 +31,8 @@ eng::TexturePtr Solid(Color32 c) {
   return t;
 }
 
+// The shared decorating scene in kBase with a kRed brush, after its first frame, its stencil
+// picture set to one pixel everywhere.
 struct Scene {
   Farbanje* f = nullptr;
   StencilController* st = nullptr;
@@ -36,14 +41,15 @@ struct Scene {
     auto& w = eng::World::Get();
     w.Reset();
     w.BeginBuild();
-    f = eng::GameObject::Create("Farbanje")->AddComponent<Farbanje>();
-    f->teksturaFarbeStart = Solid(kBase);
-    f->teksturaSljokiceStart = Solid(Color32{0, 0, 0, 0});
-    f->bojaCetkice = kRed;
-    st = eng::GameObject::Create("Stencil")->AddComponent<StencilController>();
-    st->emptyTex = Solid(stencilPixel);
+    eggtest::DecoratingOptions options;
+    options.colourStart = Solid(kBase);
+    options.brush = kRed;
+    eggtest::BuildDecoratingScene(options);
     w.EndBuild();
     w.Frame(1.0f / 60);
+    const eggtest::DecoratingScene parts = eggtest::DecoratingScene::Find();
+    f = parts.farbanje;
+    st = parts.stencil;
     st->arrayFarbe.SetArray(kSize, std::make_shared<PixelVector>(size_t(kSize) * kSize, stencilPixel));
   }
   bool Stamp(const MyPoint* pts, int n) {
@@ -137,45 +143,24 @@ void DirtySetRound(benchmark::State& state) {
 BENCHMARK(DirtySetRound<DirtyPixelSet>)->Name("DirtySet/bitplane");
 BENCHMARK(DirtySetRound<TextKeyedDirtySet>)->Name("DirtySet/text_keyed_map");
 
-// One drag sample: 4 stamps 2.5 pixels apart (a finger moving 10 pixels) and both uploads, at
-// each brush half-size. The goal: well inside a frame at 60 Hz (under 2 ms) at the largest size.
-void BM_Drag_Sample(benchmark::State& state) {
+// The recorded stroke as the engine stamps it, press to release, with the uploads of every
+// sample, at each brush half-size; per_sample is the time of one frame's sample. The goal: well
+// inside a frame at 60 Hz (under 2 ms a sample) at the largest size.
+void BM_RecordedStroke(benchmark::State& state) {
   Scene s({0, 0, 0, 0});
   s.f->SetBrushSize(static_cast<int>(state.range(0)));
-  int i = 0;
-  for (auto _ : state) {
-    Flip(s, i);
-    const int x = 200 + (i++ % 200) * 3;
-    const MyPoint pts[4] = {MyPoint(x, 500), MyPoint(x + 2, 500), MyPoint(x + 5, 500), MyPoint(x + 7, 500)};
-    if (s.Stamp(pts, 4)) {
-      s.f->UpdateBaseTexture(false);
-      s.f->UpdateSljokiceTexture(false);
-    }
-  }
-}
-BENCHMARK(BM_Drag_Sample)->Arg(10)->Arg(20)->Arg(40);
-
-// A stroke of 200 samples across the egg, with a press (and its undo snapshot) first.
-void BM_Drag_Stroke200(benchmark::State& state) {
-  Scene s({0, 0, 0, 0});
+  const eggtest::RecordedStroke& stroke = eggtest::CommittedStrokeOrExit();
   int i = 0;
   for (auto _ : state) {
     Flip(s, i++);
-    const MyPoint press[1] = {MyPoint(100, 300)};
-    s.Stamp(press, 1);
-    s.f->UpdateSljokiceTexture(true);
-    s.f->UpdateBaseTexture(true);
-    for (int k = 0; k < 200; ++k) {
-      const int x = 100 + k * 4, y = 300 + k;
-      const MyPoint pts[4] = {MyPoint(x, y), MyPoint(x + 1, y), MyPoint(x + 2, y), MyPoint(x + 3, y)};
-      if (s.Stamp(pts, 4)) {
-        s.f->UpdateBaseTexture(false);
-        s.f->UpdateSljokiceTexture(false);
-      }
-    }
+    eggtest::StampRecordedStroke(*s.f, stroke);
   }
+  const double samples = static_cast<double>(stroke.samples.size());
+  state.counters["samples"] = samples;
+  state.counters["per_sample"] =
+      benchmark::Counter(samples, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Drag_Stroke200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordedStroke)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
 void BM_WholeEggDye(benchmark::State& state) {
   Scene s({0, 0, 0, 0});
@@ -197,22 +182,16 @@ void BM_StickerLaying8(benchmark::State& state) {
 }
 BENCHMARK(BM_StickerLaying8)->Unit(benchmark::kMicrosecond);
 
-// One ordinary stroke: a press and 60 drag samples of 4 stamps, a gentle slope across the egg.
+// The recorded stroke, moved up or down the egg by a different number of rows each time (kept
+// within the texture), in alternating colours.
 void OrdinaryStroke(Scene& s, int i) {
+  const eggtest::RecordedStroke& stroke = eggtest::CommittedStrokeOrExit();
+  int lowest = kSize, highest = 0;
+  for (const eggtest::StrokeSample& sample : stroke.samples)
+    if (sample.texel) lowest = std::min(lowest, sample.texel->y), highest = std::max(highest, sample.texel->y);
+  const int room = std::max(1, kSize - 80 - (highest - lowest));
   Flip(s, i);
-  const int y0 = 120 + (i * 37) % 760;
-  const MyPoint press[1] = {MyPoint(100, y0)};
-  s.Stamp(press, 1);
-  s.f->UpdateSljokiceTexture(true);
-  s.f->UpdateBaseTexture(true);
-  for (int k = 0; k < 60; ++k) {
-    const int x = 100 + k * 10, y = y0 + k / 2;
-    const MyPoint pts[4] = {MyPoint(x, y), MyPoint(x + 2, y), MyPoint(x + 5, y), MyPoint(x + 7, y)};
-    if (s.Stamp(pts, 4)) {
-      s.f->UpdateBaseTexture(false);
-      s.f->UpdateSljokiceTexture(false);
-    }
-  }
+  eggtest::StampRecordedStroke(*s.f, eggtest::ShiftedUp(stroke, 40 + (i * 37) % room - lowest));
 }
 
 // Undo of a whole-egg dye (every row of both textures), then its redo, per iteration.
@@ -227,7 +206,7 @@ void BM_Undo_WholeEgg(benchmark::State& state) {
 }
 BENCHMARK(BM_Undo_WholeEgg)->Unit(benchmark::kMicrosecond);
 
-// Twenty ordinary strokes in the history: the memory they hold, and the time of one undo (with
+// Twenty recorded strokes in the history: the memory they hold, and the time of one undo (with
 // the redo that puts the step back, so every iteration undoes the same stroke).
 void BM_Undo_OrdinaryStroke(benchmark::State& state) {
   Scene s({0, 0, 0, 0});

@@ -1,6 +1,7 @@
 // Speed of painting by pointer on a 1024 x 1024 egg: the whole per-frame handling of one drag
 // sample (facade refresh, hit test on the egg's collider, stroke points, stamps and both
-// uploads), and rebuilding the pattern stencil at both scales. Reported as medians.
+// uploads), of the recorded stroke, and rebuilding the pattern stencil at both scales. Reported
+// as medians.
 #include <benchmark/benchmark.h>
 
 #include "core/GlobalVariables.h"
@@ -11,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "tests/support/DecoratingScene.h"
+#include "tests/support/RecordedStroke.h"
 
 namespace {
 
@@ -76,5 +78,31 @@ void BM_RefreshPattern(benchmark::State& state) {
   benchmark::DoNotOptimize(scene.stencil->arrayFarbe.GetColor(10, 10));
 }
 BENCHMARK(BM_RefreshPattern)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The recorded stroke (tests/support) through the whole per-frame handling, press to release:
+// each sample through the input facade into the touch handler, over the same texels of this
+// scene's egg; per_sample is one frame's share.
+void BM_RecordedStroke(benchmark::State& state) {
+  Scene scene;
+  Farbanje& f = *scene.farbanje;
+  f.SetFreePaint();
+  const eggtest::RecordedStroke& stroke = eggtest::CommittedStrokeOrExit();
+  const eng::Color32 colours[2] = {{200, 30, 40, 255}, {30, 200, 40, 255}};
+  int i = 0;
+  for (auto _ : state) {
+    f.SetBrushColor(colours[i++ & 1]);
+    for (const eggtest::StrokeSample& sample : stroke.samples) {
+      eng::Input::BeginFrame();
+      eng::Input::Apply(eggtest::OnDecoratingEggEvent(sample));
+      ::Input::Refresh();
+      f.LateUpdate();
+    }
+  }
+  const double samples = static_cast<double>(stroke.samples.size());
+  state.counters["samples"] = samples;
+  state.counters["per_sample"] =
+      benchmark::Counter(samples, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RecordedStroke)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
