@@ -1,8 +1,13 @@
 // A small RIFF/WAVE reader and writer: chunks are walked with every length checked against the
-// bytes that are really there.
+// bytes that are really there. Ogg Vorbis goes through stb_vorbis, decoded whole at load.
 #include "platform/audio/AudioClip.h"
 
+#include <cstring>
 #include <filesystem>
+#include <limits>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
 
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
@@ -59,6 +64,47 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<uint8_t>& b, con
   return fail("no sample data");
 }
 
+std::shared_ptr<AudioClip> AudioClip::FromOgg(const std::vector<uint8_t>& b, const std::string& name) {
+  auto fail = [&](const std::string& why) {
+    Log::Error("Audio clip " + name + ": " + why);
+    return nullptr;
+  };
+  if (b.size() < 4 || std::memcmp(b.data(), "OggS", 4) != 0) return fail("not an Ogg file");
+  if (b.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return fail("too large");
+  int error = 0;
+  stb_vorbis* v = stb_vorbis_open_memory(b.data(), static_cast<int>(b.size()), &error, nullptr);
+  if (!v) return fail("not an Ogg Vorbis stream (" + std::to_string(error) + ")");
+  const stb_vorbis_info info = stb_vorbis_get_info(v);
+  const unsigned frames = stb_vorbis_stream_length_in_samples(v);
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = name;
+  clip->channels = info.channels;
+  clip->frequency = static_cast<int>(info.sample_rate);
+  const bool usable = info.channels >= 1 && info.channels <= 2 && info.sample_rate >= 1000 && info.sample_rate <= 192000 &&
+                      frames > 0 && frames <= 192000u * 3600u;
+  if (usable) {
+    clip->data.resize(size_t(frames) * info.channels);
+    size_t at = 0;
+    while (at < clip->data.size()) {
+      const int got = stb_vorbis_get_samples_short_interleaved(v, info.channels, clip->data.data() + at,
+                                                               static_cast<int>(clip->data.size() - at));
+      if (got <= 0) break;
+      at += size_t(got) * info.channels;
+    }
+    clip->data.resize(at);
+  }
+  stb_vorbis_close(v);
+  if (!usable) return fail("unsupported stream (" + std::to_string(info.channels) + " channels, " +
+                           std::to_string(info.sample_rate) + " Hz)");
+  if (clip->data.size() < size_t(frames) * info.channels) return fail("truncated stream");
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromFile(const std::vector<uint8_t>& b, const std::string& name) {
+  if (b.size() >= 4 && std::memcmp(b.data(), "OggS", 4) == 0) return FromOgg(b, name);
+  return FromWav(b, name);
+}
+
 std::vector<uint8_t> AudioClip::ToWav() const {
   std::vector<uint8_t> o;
   const uint32_t dataBytes = static_cast<uint32_t>(data.size() * 2);
@@ -84,7 +130,7 @@ AudioClipPtr ResourceLoader<AudioClip>::One(const std::string& file, const std::
     Log::Error("Audio resource could not be read: " + path);
     return nullptr;
   }
-  return AudioClip::FromWav(*bytes, std::filesystem::path(file).stem().string());
+  return AudioClip::FromFile(*bytes, std::filesystem::path(file).stem().string());
 }
 
 std::vector<AudioClipPtr> ResourceLoader<AudioClip>::All(const std::string& file, const std::string& path) {

@@ -1,6 +1,6 @@
 // Sounds in memory: 16-bit signed PCM samples, channels interleaved. Loaded from WAV files
-// (PCM, 8 or 16 bits a sample, any rate, mono or stereo); resources "Audio/Click" are
-// resources/Audio/Click.wav.
+// (PCM, 8 or 16 bits a sample, any rate, mono or stereo) or Ogg Vorbis files (mono or stereo);
+// resources "Audio/Click" are resources/Audio/Click.ogg, else resources/Audio/Click.wav.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -24,6 +24,10 @@ class AudioClip : public Object {
 
   // A clip of the WAV bytes, or null (logged) for anything else.
   static std::shared_ptr<AudioClip> FromWav(const std::vector<uint8_t>& bytes, const std::string& name);
+  // A clip of the Ogg Vorbis bytes, decoded whole, or null (logged) for anything else.
+  static std::shared_ptr<AudioClip> FromOgg(const std::vector<uint8_t>& bytes, const std::string& name);
+  // A clip of WAV or Ogg Vorbis bytes, told apart by their first bytes.
+  static std::shared_ptr<AudioClip> FromFile(const std::vector<uint8_t>& bytes, const std::string& name);
   // WAV bytes of the clip (16-bit PCM).
   std::vector<uint8_t> ToWav() const;
 };
@@ -32,7 +36,7 @@ using AudioClipPtr = std::shared_ptr<AudioClip>;
 
 template <> struct ResourceLoader<AudioClip> {
   static constexpr const char* kind = "AudioClip";
-  static std::vector<std::string> extensions() { return {".wav"}; }
+  static std::vector<std::string> extensions() { return {".ogg", ".wav"}; }
   static AudioClipPtr One(const std::string& file, const std::string& path);
   static std::vector<AudioClipPtr> All(const std::string& file, const std::string& path);
 };

@@ -1,45 +1,26 @@
-// The sounds the sound manager's sources play: 16-bit PCM WAV that the engine's loader reads;
-// effects start and end in silence (no click at either end), tunes loop without a jump.
+// The sounds the sound manager's sources play, read by the engine's loader from whichever file
+// the build shipped (WAV on the desktop, Ogg Vorbis in the web page): effects start and end in
+// silence (no click at either end), tunes loop without a jump.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
+#include <memory>
 
 #include "ResourceFiles.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/storage/Files.h"
 
 namespace restest {
 namespace {
 
-struct Wav {
-  int channels = 0, rate = 0, bits = 0;
-  std::vector<int16_t> samples;
-};
-
-std::optional<Wav> ReadWav(const std::string& resourcePath) {
-  auto file = Find(resourcePath, ".wav");
-  if (!file) return std::nullopt;
+// The sound as the app plays it: the engine's own loader, whichever file the build shipped (WAV
+// on the desktop, Ogg Vorbis in the web page).
+std::shared_ptr<eng::AudioClip> ReadSound(const std::string& resourcePath) {
+  auto file = Find(resourcePath, ".ogg");
+  if (!file) file = Find(resourcePath, ".wav");
+  if (!file) return nullptr;
   auto bytes = eng::Files::ReadBytes(*file);
-  if (!bytes || bytes->size() < 44 || std::memcmp(bytes->data(), "RIFF", 4) || std::memcmp(bytes->data() + 8, "WAVE", 4))
-    return std::nullopt;
-  auto u16 = [&](size_t at) { return int((*bytes)[at] | (*bytes)[at + 1] << 8); };
-  auto u32 = [&](size_t at) { return size_t(u16(at)) | size_t(u16(at + 2)) << 16; };
-  Wav w;
-  for (size_t at = 12; at + 8 <= bytes->size();) {
-    std::string id(reinterpret_cast<const char*>(bytes->data() + at), 4);
-    size_t size = u32(at + 4);
-    if (at + 8 + size > bytes->size()) return std::nullopt;
-    if (id == "fmt ") {
-      if (u16(at + 8) != 1) return std::nullopt;  // PCM only
-      w.channels = u16(at + 10);
-      w.rate = int(u32(at + 12));
-      w.bits = u16(at + 22);
-    } else if (id == "data") {
-      for (size_t i = 0; i + 1 < size; i += 2) w.samples.push_back(int16_t(u16(at + 8 + i)));
-    }
-    at += 8 + size + (size & 1);
-  }
-  return w;
+  return bytes ? eng::AudioClip::FromFile(*bytes, resourcePath) : nullptr;
 }
 
 TEST(SoundResources, EverySoundIsReadableWithPleasantLevels) {
@@ -55,26 +36,26 @@ TEST(SoundResources, EverySoundIsReadableWithPleasantLevels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    auto w = ReadWav(c.path);
-    ASSERT_TRUE(w) << "missing or not PCM WAV";
+    auto w = ReadSound(c.path);
+    ASSERT_TRUE(w) << "missing or unreadable";
     EXPECT_EQ(w->channels, 1);
-    EXPECT_EQ(w->bits, 16);
-    ASSERT_GT(w->rate, 0);
-    double seconds = double(w->samples.size()) / w->rate;
+    ASSERT_GT(w->frequency, 0);
+    const std::vector<int16_t>& samples = w->data;
+    double seconds = double(samples.size()) / w->frequency;
     EXPECT_GE(seconds, c.minSeconds);
     EXPECT_LE(seconds, c.maxSeconds);
     int peak = 0;
-    for (int16_t s : w->samples) peak = std::max(peak, std::abs(int(s)));
+    for (int16_t s : samples) peak = std::max(peak, std::abs(int(s)));
     EXPECT_GT(peak, 32767 / 10) << "too quiet to hear";
     EXPECT_LT(peak, 32767 * 6 / 10) << "too loud: no headroom";
     if (c.loops) {
       double step = 0;
-      for (size_t i = 1; i < w->samples.size(); ++i) step += std::abs(w->samples[i] - w->samples[i - 1]);
-      step /= double(w->samples.size() - 1);
-      EXPECT_LE(std::abs(w->samples.back() - w->samples.front()), 3 * step) << "the loop jumps at its seam";
+      for (size_t i = 1; i < samples.size(); ++i) step += std::abs(samples[i] - samples[i - 1]);
+      step /= double(samples.size() - 1);
+      EXPECT_LE(std::abs(samples.back() - samples.front()), 3 * step) << "the loop jumps at its seam";
     } else {
-      EXPECT_LT(std::abs(int(w->samples.front())), 200) << "starts with a click";
-      EXPECT_LT(std::abs(int(w->samples.back())), 200) << "ends with a click";
+      EXPECT_LT(std::abs(int(samples.front())), 200) << "starts with a click";
+      EXPECT_LT(std::abs(int(samples.back())), 200) << "ends with a click";
     }
   }
 }
