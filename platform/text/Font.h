@@ -1,6 +1,6 @@
-// Fonts by family name. A Font resolves, through fontconfig, to the font files the family asks
-// for followed by a fallback chain covering other scripts; text elements keep the Font they use
-// and the window backend turns it into glyphs.
+// Fonts by family name. A Font resolves (through fontconfig, or the web page's bundled fonts) to
+// the font files the family asks for followed by a fallback chain covering other scripts; text
+// elements keep the Font they use and the window backend turns it into glyphs.
 #pragma once
 #include <memory>
 #include <string>
@@ -18,6 +18,8 @@ struct FontFace {
 };
 
 enum class FontStyle { Normal, Bold, Italic, BoldItalic };
+
+class FaceCoverage;
 
 class Font : public Object {
  public:
@@ -44,7 +46,7 @@ class Font : public Object {
   std::string family_;
   FontStyle style_ = FontStyle::Normal;
   std::vector<FontFace> faces_;
-  std::vector<void*> charsets_;  // one FcCharSet per face (owned)
+  std::vector<std::shared_ptr<const FaceCoverage>> coverage_;  // one per face
   bool exact_ = false;
 };
 

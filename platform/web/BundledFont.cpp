@@ -1,4 +1,4 @@
-// Font lookup from the fonts bundled with the page: no fontconfig there. The page build made,
+// Font chains from the fonts bundled with the page: no fontconfig there. The page build made,
 // from the desktop's fontconfig chains, a subset of each face the chains use and a list
 // (fonts/fonts.txt) of the chain for each family:
 //   face <file> <index> <family> <style>     (files relative to the list)
@@ -10,19 +10,29 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <sstream>
 
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/Files.h"
-#include "platform/text/Font.h"
+#include "platform/text/FontChain.h"
 
 namespace eng {
 namespace {
+// A subset face answers for exactly the characters it holds. Its FreeType face lives as long
+// as the page.
+class SubsetCoverage : public FaceCoverage {
+ public:
+  explicit SubsetCoverage(FT_Face face) : face_(face) {}
+  bool Has(char32_t ch) const override { return FT_Get_Char_Index(face_, ch) != 0; }
+
+ private:
+  FT_Face face_;
+};
+
 struct Bundle {
   std::vector<FontFace> faces;
-  std::vector<FT_Face> ft;
+  std::vector<std::shared_ptr<const FaceCoverage>> coverage;  // null where the face did not open
   std::vector<std::pair<std::string, std::vector<int>>> chains;
 };
 
@@ -66,13 +76,13 @@ const Bundle& Load() {
         face = nullptr;
       }
       b.faces.push_back(f);
-      b.ft.push_back(face);
+      b.coverage.push_back(face ? std::make_shared<SubsetCoverage>(face) : nullptr);
     } else if (kind == "chain") {
       std::string family;
       std::getline(l >> std::ws, family, '\t');
       std::vector<int> chain;
       for (int i; l >> i;)
-        if (i >= 0 && static_cast<size_t>(i) < b.faces.size() && b.ft[i]) chain.push_back(i);
+        if (i >= 0 && static_cast<size_t>(i) < b.faces.size() && b.coverage[i]) chain.push_back(i);
       b.chains.emplace_back(family, chain);
     }
   }
@@ -80,41 +90,20 @@ const Bundle& Load() {
 }
 }  // namespace
 
-Font::~Font() = default;
-
-const FontFace* Font::FaceFor(char32_t ch) const {
-  for (size_t i = 0; i < faces_.size(); ++i)
-    if (FT_Get_Char_Index(static_cast<FT_Face>(charsets_[i]), ch) != 0) return &faces_[i];
-  return nullptr;
-}
-
-std::shared_ptr<Font> Font::Get(const std::string& family, FontStyle style) {
-  static std::map<std::pair<std::string, int>, std::shared_ptr<Font>> cache;
-  auto key = std::make_pair(family, static_cast<int>(style));
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-
-  std::shared_ptr<Font> font(new Font());
-  font->family_ = family;
-  font->style_ = style;
-  font->name = family;
+FontChain ResolveFontChain(const std::string& family, FontStyle) {
+  FontChain chain;
+  chain.source = "bundled";
   const Bundle& b = Load();
-  const std::vector<int>* chain = nullptr;
-  for (const auto& [name, faces] : b.chains)
-    if (Lower(name) == Lower(family)) chain = &faces;
-  if (!chain && !b.chains.empty()) chain = &b.chains.front().second;
-  if (chain) {
-    for (int i : *chain) {
-      font->faces_.push_back(b.faces[i]);
-      font->charsets_.push_back(b.ft[i]);  // owned by the bundle, which lives as long as the page
-    }
+  const std::vector<int>* faces = nullptr;
+  for (const auto& [name, list] : b.chains)
+    if (Lower(name) == Lower(family)) faces = &list;
+  if (!faces && !b.chains.empty()) faces = &b.chains.front().second;
+  if (!faces) return chain;
+  for (int i : *faces) {
+    chain.faces.push_back(b.faces[i]);
+    chain.coverage.push_back(b.coverage[i]);
   }
-  font->exact_ = !font->faces_.empty() && Lower(font->faces_.front().family) == Lower(family);
-  if (font->faces_.empty())
-    Log::Error("Font: no font file found for " + family);
-  else if (!font->exact_)
-    Log::Warning("Font: " + family + " is not bundled; using " + font->faces_.front().family);
-  cache[key] = font;
-  return font;
+  return chain;
 }
 
 }  // namespace eng
