@@ -43,25 +43,45 @@ try {
     starts.push(await page.evaluate(() => window.eggFirstFrame));
     if (run < 4) await page.close();
     else {
-      const rate = async (seconds, during) => {
-        const before = await page.evaluate(() => [Module._egg_frame_count(), performance.now()]);
-        await during(seconds);
-        const after = await page.evaluate(() => [Module._egg_frame_count(), performance.now()]);
-        return ((after[0] - before[0]) * 1000) / (after[1] - before[1]);
-      };
-      const idle = await rate(3, (s) => new Promise((r) => setTimeout(r, s * 1000)));
-      // Into the dye screen, then a finger painting circles on the egg for three seconds.
+      // Frames a second, and the main thread's busy time a frame (Chromium's own task and script
+      // clocks): a frame rate held at the display's 60 shows its headroom only there.
       const cdp = await page.createCDPSession();
+      await cdp.send("Performance.enable");
+      const clocks = async () => {
+        const { metrics } = await cdp.send("Performance.getMetrics");
+        const m = Object.fromEntries(metrics.map((x) => [x.name, x.value]));
+        const [frames, now] = await page.evaluate(() => [Module._egg_frame_count(), performance.now()]);
+        return { frames, now, task: m.TaskDuration * 1000, script: m.ScriptDuration * 1000 };
+      };
+      const rate = async (seconds, during) => {
+        const a = await clocks();
+        await during(seconds);
+        const b = await clocks();
+        const n = b.frames - a.frames;
+        return `${((n * 1000) / (b.now - a.now)).toFixed(1)} a second (busy ${((b.task - a.task) / n).toFixed(1)} ms a frame, ` +
+          `script ${((b.script - a.script) / n).toFixed(1)} ms)`;
+      };
+      const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+      const idle = await rate(3, (s) => pause(s * 1000));
+      // Play, the dye screen's Next, the first brush colour and "no pattern": free painting. Then
+      // a finger paints circles on the egg for three seconds.
       const touch = (type, x, y) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [{ x, y, id: 1 }] });
-      await touch("touchStart", 270, 650); await touch("touchEnd");
-      await new Promise((r) => setTimeout(r, 3000));
+      const tap = async (x, y, ms) => { await touch("touchStart", x, y); await touch("touchEnd"); await pause(ms); };
+      await tap(270, 500, 3000);
+      await tap(485, 52, 2000);
+      await tap(155, 613, 300);
+      await tap(155, 718, 500);
+      const before = await page.screenshot({ encoding: "base64", clip: { x: 140, y: 140, width: 260, height: 350 } });
       const painting = await rate(3, async (s) => {
-        await touch("touchStart", 270, 330);
+        await touch("touchStart", 270, 315);
         const end = Date.now() + s * 1000;
-        for (let a = 0; Date.now() < end; a += 0.2) await touch("touchMove", 270 + 80 * Math.cos(a), 330 + 80 * Math.sin(a));
+        for (let a = 0; Date.now() < end; a += 0.2) await touch("touchMove", 270 + 80 * Math.cos(a), 315 + 80 * Math.sin(a));
         await touch("touchEnd");
       });
-      console.log(`frames: ${idle.toFixed(1)} a second idle in the menu, ${painting.toFixed(1)} while painting (budget 60)`);
+      const after = await page.screenshot({ encoding: "base64", clip: { x: 140, y: 140, width: 260, height: 350 } });
+      if (before === after) throw new Error("the painting phase left the egg unchanged: the taps missed the painting screen");
+      console.log(`frames idle in the menu: ${idle}`);
+      console.log(`frames while painting: ${painting} (budget 60 a second)`);
     }
   }
   starts.sort((a, b) => a - b);
