@@ -14,6 +14,7 @@
 #include "platform/scene3d/Camera.h"
 #include "platform/storage/Durability.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/ScreenShape.h"
 
 namespace {
 DesignCanvas* Egg() {
@@ -155,7 +156,11 @@ eng::Routine SaveManager::SaveDesign() {
   co_await eng::WaitForEndOfFrame{};
 
   // Step 1: capture the square of the frame just drawn.
-  const ThumbnailCrop crop = CropFor(eng::Screen::width(), eng::Screen::height());
+  // Cut from the part of the screen the app draws in (a letterboxed screen's bars left out).
+  const eng::Rect view = eng::ScreenView();
+  ThumbnailCrop crop = CropFor(static_cast<int>(view.width), static_cast<int>(view.height));
+  crop.x += static_cast<int>(view.x);
+  crop.y += static_cast<int>(view.y);
   if (crop.thumbSide < 1) {
     eng::Log::Error("SaveDesign: the screen is too small for a thumbnail");
   } else {

@@ -24,6 +24,12 @@ inline constexpr eng::Color kSky3d{0.99f, 0.93f, 0.90f, 1};     // the 3-D camer
 // undo and redo shown, needs the card about 1020 units wide).
 inline constexpr eng::Vector2 kPortraitRoom{1080, 1660};
 inline constexpr eng::Vector2 kLandscapeRoom{1760, 1080};
+// Below 480 pixels on either side no layout is reshaped for the screen: the app is drawn in the
+// centred part of it whose shape the layouts were drawn for (portrait from 9:16 to the portrait
+// room, landscape from the landscape room to 2560 x 1080), with bars beside or above.
+inline constexpr eng::Vector2 kLetterboxBelow{480, 480};
+inline constexpr eng::Vector2 kPortraitRatios{1080.0f / 1920, kPortraitRoom.x / kPortraitRoom.y};
+inline constexpr eng::Vector2 kLandscapeRatios{kLandscapeRoom.x / kLandscapeRoom.y, 2560.0f / 1080};
 
 inline constexpr float kRound = 150;      // a round tool button
 inline constexpr float kRoundSmall = 130; // the smallest touch target

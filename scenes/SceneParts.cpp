@@ -42,6 +42,7 @@ void ShapeScaler(eng::Canvas* canvas) {
   canvas->matchWidthOrHeight = 0.5f;
   canvas->minimumSize = look::kPortraitRoom;
   canvas->landscape = eng::Canvas::Scaler{{1920, 1080}, 1.0f, look::kLandscapeRoom};
+  eng::SetLetterbox({look::kLetterboxBelow, look::kPortraitRatios, look::kLandscapeRatios});
 }
 
 eng::Camera* InterfaceCamera(bool clearsScreen) {

@@ -16,7 +16,8 @@ namespace parts {
 // The camera that draws the interface (layer 5 only), over whatever the 3-D cameras drew.
 eng::Camera* InterfaceCamera(bool clearsScreen);
 // The scaler of the app's canvases: 1080 x 1920 units on a portrait phone, the full height of
-// 1080 units on a landscape screen, and never less room than the layouts of each shape need.
+// 1080 units on a landscape screen, and never less room than the layouts of each shape need;
+// and the letterbox of screens too small for any layout.
 void ShapeScaler(eng::Canvas* canvas);
 // "Canvas": drawn by the interface camera, scaled from 1080 x 1920; carries the MenuManager and
 // the scene's music (an AudioSource that loops `music`, e.g. "Audio/MusicMenu").

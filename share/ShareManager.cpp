@@ -12,6 +12,7 @@
 #include "platform/scene3d/Camera.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ScreenShape.h"
 
 int ShareSquare::TopOffset(int width, int height) {
   // t = (W/H - 3/4) / (9/16 - 3/4) clamped to 0..1 and off = t * H / 10 reduce to
@@ -36,6 +37,14 @@ ShareSquare ShareSquare::Centred(int width, int height) {
 }
 
 namespace {
+// A square of the part of the screen the app draws in (a letterboxed screen's bars left out).
+ShareSquare InView(ShareSquare (*cut)(int, int)) {
+  const eng::Rect view = eng::ScreenView();
+  ShareSquare square = cut(static_cast<int>(view.width), static_cast<int>(view.height));
+  square.x += static_cast<int>(view.x);
+  square.y += static_cast<int>(view.y);
+  return square;
+}
 
 // Puts the screen back as it was before the capture, once, however the capture ends.
 class CaptureScope {
@@ -130,7 +139,7 @@ eng::Routine ShareManager::Capture() {
   co_await eng::WaitForEndOfFrame{};
 
   // The frame just drawn shows the egg and the logo without the interface.
-  ShareSquare square = ShareSquare::ForCapture(eng::Screen::width(), eng::Screen::height());
+  ShareSquare square = InView(ShareSquare::ForCapture);
   if (square.side <= 0) {
     eng::Log::Error("ShareManager: ekran nema velicinu");
     co_return;
@@ -158,7 +167,7 @@ eng::Routine ShareManager::Capture() {
 void ShareManager::OnPostRender() {
   if (!grab) return;
   grab = false;
-  ShareSquare square = ShareSquare::Centred(eng::Screen::width(), eng::Screen::height());
+  ShareSquare square = InView(ShareSquare::Centred);
   if (square.side <= 0) return;
   ReleasePicture();
   textureShare = ReadSquare(square);

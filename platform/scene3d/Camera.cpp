@@ -6,11 +6,17 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/ui/ScreenShape.h"
 
 namespace eng {
 
-float Camera::pixelWidth() const { return std::max(1.0f, rect.width * static_cast<float>(Screen::width())); }
-float Camera::pixelHeight() const { return std::max(1.0f, rect.height * static_cast<float>(Screen::height())); }
+Rect Camera::pixelRect() const {
+  const Rect v = ScreenView();
+  return {v.x + rect.x * v.width, v.y + rect.y * v.height, std::max(1.0f, rect.width * v.width),
+          std::max(1.0f, rect.height * v.height)};
+}
+float Camera::pixelWidth() const { return pixelRect().width; }
+float Camera::pixelHeight() const { return pixelRect().height; }
 float Camera::aspect() const { return pixelWidth() / pixelHeight(); }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
@@ -33,8 +39,9 @@ Matrix4x4 Camera::projectionMatrix() const {
 }
 
 Ray Camera::ScreenPointToRay(Vector3 p) const {
-  const float nx = 2.0f * (p.x - rect.x * Screen::width()) / pixelWidth() - 1.0f - lensShift.x;
-  const float ny = 2.0f * (p.y - rect.y * Screen::height()) / pixelHeight() - 1.0f - lensShift.y;
+  const Rect px = pixelRect();
+  const float nx = 2.0f * (p.x - px.x) / px.width - 1.0f - lensShift.x;
+  const float ny = 2.0f * (p.y - px.y) / px.height - 1.0f - lensShift.y;
   Vector3 origin, dir;
   if (orthographic) {
     origin = {nx * orthographicSize * aspect(), ny * orthographicSize, -nearClipPlane};
@@ -52,8 +59,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   const Vector3 view = worldToCameraMatrix().MultiplyPoint(world);
   const Vector4 clip = projectionMatrix().Multiply(Vector4{view.x, view.y, view.z, 1});
   const float w = std::fabs(clip.w) > 1e-12f ? clip.w : 1e-12f;
-  return {rect.x * Screen::width() + (clip.x / w + 1) * 0.5f * pixelWidth(),
-          rect.y * Screen::height() + (clip.y / w + 1) * 0.5f * pixelHeight(), -view.z};
+  const Rect px = pixelRect();
+  return {px.x + (clip.x / w + 1) * 0.5f * px.width, px.y + (clip.y / w + 1) * 0.5f * px.height, -view.z};
 }
 
 Camera* Camera::main() {

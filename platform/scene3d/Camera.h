@@ -39,6 +39,8 @@ class Camera : public ComponentBase<Camera>, public CameraSettings {
   ~Camera() override { Instances<Camera>::Remove(this); }
 
   // The viewport in screen pixels.
+  // The viewport in screen pixels: rect as fractions of the screen's view (ScreenView).
+  Rect pixelRect() const;
   float pixelWidth() const;
   float pixelHeight() const;
   float aspect() const;

@@ -25,10 +25,11 @@ CameraView ViewOf(const Camera& c) {
   CameraView v;
   v.view = c.worldToCameraMatrix();
   v.projection = c.projectionMatrix();
-  v.x = static_cast<int>(std::lround(c.rect.x * Screen::width()));
-  v.y = static_cast<int>(std::lround(c.rect.y * Screen::height()));
-  v.width = static_cast<int>(std::lround(c.pixelWidth()));
-  v.height = static_cast<int>(std::lround(c.pixelHeight()));
+  const Rect px = c.pixelRect();
+  v.x = static_cast<int>(std::lround(px.x));
+  v.y = static_cast<int>(std::lround(px.y));
+  v.width = static_cast<int>(std::lround(px.width));
+  v.height = static_cast<int>(std::lround(px.height));
   v.clear = c.clearFlags == CameraClearFlags::SolidColor ? ClearKind::Color
             : c.clearFlags == CameraClearFlags::Depth    ? ClearKind::Depth
                                                          : ClearKind::None;

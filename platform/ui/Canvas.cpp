@@ -15,7 +15,8 @@ namespace eng {
 
 float Canvas::scaleFactor() const {
   if (scaleMode == ScaleMode::ConstantPixelSize) return constantScaleFactor > 0 ? constantScaleFactor : 1;
-  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  const Rect view = ScreenView();
+  float w = view.width, h = view.height;
   Scaler use{referenceResolution, matchWidthOrHeight, minimumSize};
   if (landscape && CurrentScreenShape() == ScreenShape::Landscape) use = *landscape;
   if (w <= 0 || h <= 0 || use.referenceResolution.x <= 0 || use.referenceResolution.y <= 0) return 1;
@@ -44,14 +45,15 @@ void Canvas::Drive() {
   auto* rt = GetComponent<RectTransform>();
   if (!rt || !isRootCanvas()) return;
   float s = scaleFactor();
-  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  const Rect view = ScreenView();
+  float w = view.width, h = view.height;
   rt->anchorMin = rt->anchorMax = {0, 0};
   rt->pivot = {0.5f, 0.5f};
   rt->sizeDelta = {w / s, h / s};
   transform().localRotation = Quaternion::identity();
   transform().localScale = {s, s, s};
   transform().localPosition.z = 0;
-  rt->SetAnchoredPosition({w / 2, h / 2});
+  rt->SetAnchoredPosition({view.x + w / 2, view.y + h / 2});
 }
 
 void Canvas::Awake() {

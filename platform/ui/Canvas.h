@@ -43,7 +43,8 @@ class Canvas final : public ComponentBase<Canvas> {
   };
   std::optional<Scaler> landscape;
 
-  // Pixels per canvas unit for the current screen.
+  // Pixels per canvas unit for the current screen's view (ScreenView: the whole screen unless
+  // it is letterboxed). A root canvas covers the view.
   float scaleFactor() const;
   // True for a canvas with no enabled canvas above it (it drives its object's transform).
   bool isRootCanvas() const;

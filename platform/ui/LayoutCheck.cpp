@@ -14,6 +14,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenShape.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 
@@ -29,9 +30,9 @@ bool IsSelfOrBelow(const GameObject* go, const GameObject* root) {
 
 bool CoversScreen(const GameObject* go) {
   ScreenRectInfo info = ui::FindScreenRect(go);
-  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  return info.shown && info.visible.x <= 0.5f && info.visible.y <= 0.5f && info.visible.x + info.visible.width >= w - 0.5f &&
-         info.visible.y + info.visible.height >= h - 0.5f;
+  const Rect v = ScreenView();
+  return info.shown && info.visible.x <= v.x + 0.5f && info.visible.y <= v.y + 0.5f &&
+         info.visible.x + info.visible.width >= v.xMax() - 0.5f && info.visible.y + info.visible.height >= v.yMax() - 0.5f;
 }
 
 // Points spread over a box, kept off its edges (round buttons do not fill their corners).
@@ -58,7 +59,8 @@ bool Interactive(GameObject* go) {
 std::vector<LayoutFault> FindLayoutFaults(const LayoutCheckOptions& options) {
   std::vector<LayoutFault> faults;
   EventSystem* events = EventSystem::current();
-  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  // The screen's view: a letterboxed screen's bars are out of reach too.
+  const Rect view = ScreenView();
   ui::LayoutIfDirty();
 
   std::vector<GameObject*> objects;
@@ -75,7 +77,7 @@ std::vector<LayoutFault> FindLayoutFaults(const LayoutCheckOptions& options) {
     // Scrolled out of its list's view, or faded out: nothing to reach.
     if (!info.shown || info.visible.width < 1 || info.visible.height < 1) continue;
     const Rect& r = info.visible;
-    if (r.x < -1 || r.y < -1 || r.x + r.width > w + 1 || r.y + r.height > h + 1) {
+    if (r.x < view.x - 1 || r.y < view.y - 1 || r.xMax() > view.xMax() + 1 || r.yMax() > view.yMax() + 1) {
       faults.push_back({go->Path(), "partly off the screen"});
       continue;
     }
@@ -111,7 +113,7 @@ std::vector<LayoutFault> FindLayoutFaults(const LayoutCheckOptions& options) {
       faults.push_back({target ? target->Path() : "(none)", "not on the screen"});
       continue;
     }
-    if (box->x < -1 || box->y < -1 || box->x + box->width > w + 1 || box->y + box->height > h + 1)
+    if (box->x < view.x - 1 || box->y < view.y - 1 || box->xMax() > view.xMax() + 1 || box->yMax() > view.yMax() + 1)
       faults.push_back({target->Path(), "partly off the screen"});
     int onTarget = 0, covered = 0;
     const int n = options.samples * 4;

@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/ui/ScreenShape.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
@@ -127,7 +128,7 @@ void Walk(GameObject* g, const Canvas* sorting, Carry carry, bool isStart,
 // Group state and clip of the ancestors of a nested canvas.
 Carry StartCarry(const Canvas* c) {
   Carry carry;
-  carry.clip = {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  carry.clip = ScreenView();
   GameObject* parent = c->gameObject()->parent();
   if (!parent) return carry;
   if (auto* prt = parent->GetComponent<RectTransform>()) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/scene3d/Camera.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
@@ -122,6 +123,79 @@ TEST_F(ScreenShapes, TheAspectFitterCoversOrFitsItsParent) {
     EXPECT_NEAR(screen.y + screen.height / 2, 360, 0.5f);
     go->SetActive(false);
   }
+}
+
+// A phone's portrait shapes and a wide landscape range, letterboxed below 480 pixels.
+const eng::Letterbox kSmallScreens{{480, 480}, {1080.0f / 1920, 1080.0f / 1660}, {1760.0f / 1080, 2560.0f / 1080}};
+
+TEST(ScreenView, SmallScreensAreLetterboxedToAShapeTheLayoutsWereDrawnFor) {
+  struct Case {
+    int w, h;
+    eng::Rect view;
+  };
+  for (Case k : {// At or above the least size: the whole screen, whatever its shape.
+                 Case{480, 480, {0, 0, 480, 480}}, Case{1280, 720, {0, 0, 1280, 720}}, Case{360, 640, {0, 0, 360, 640}},
+                 Case{1000, 1000, {0, 0, 1000, 1000}},
+                 // A square: the portrait room's shape, bars left and right.
+                 Case{400, 400, {70, 0, 260, 400}},
+                 // Wider than the portrait room, narrower than 480: a little off the sides.
+                 Case{320, 480, {4, 0, 312, 480}},
+                 // Taller than 9:16: bars above and below.
+                 Case{300, 700, {0, 83, 300, 533}},
+                 // A short landscape window: bars above and below; a very wide one: beside.
+                 Case{480, 400, {0, 52, 480, 295}}, Case{1200, 300, {244, 0, 711, 300}},
+                 // Within the range: whole.
+                 Case{720, 400, {0, 0, 720, 400}}}) {
+    SCOPED_TRACE(std::to_string(k.w) + "x" + std::to_string(k.h));
+    const eng::Rect v = eng::ViewOf(k.w, k.h, kSmallScreens);
+    EXPECT_NEAR(v.x, k.view.x, 1);
+    EXPECT_NEAR(v.y, k.view.y, 1);
+    EXPECT_NEAR(v.width, k.view.width, 1);
+    EXPECT_NEAR(v.height, k.view.height, 1);
+    // The view is the screen's shape, centred, inside it.
+    EXPECT_EQ(eng::ShapeOf(static_cast<int>(v.width), static_cast<int>(v.height)), eng::ShapeOf(k.w, k.h));
+    EXPECT_NEAR(v.x * 2 + v.width, k.w, 1);
+    EXPECT_NEAR(v.y * 2 + v.height, k.h, 1);
+  }
+  EXPECT_EQ(eng::ViewOf(400, 400, {}), (eng::Rect{0, 0, 400, 400})) << "no letterbox set";
+}
+
+TEST_F(ScreenShapes, ALetterboxedScreenPutsTheInterfaceAndTheCamerasInItsView) {
+  eng::SetLetterbox(kSmallScreens);
+  eng::Canvas* c = ShapedCanvas();
+  eng::GameObject* corner = MakeRect("Corner", c->gameObject(), {0, 0}, {100, 100});
+  auto* rt = corner->GetComponent<eng::RectTransform>();
+  rt->SetAnchors({0, 0}, {0, 0});
+  rt->pivot = {0, 0};
+  rt->SetAnchoredPosition({0, 0});
+  eng::GameObject* camGo = eng::GameObject::Create("EggCamera");
+  camGo->transform().localPosition = {0, 0, -10};
+  auto* cam = camGo->AddComponent<eng::Camera>();
+  // Drawn as on a screen of the view's size and shape, beside bars.
+  Turn(260, 400);
+  const float scale = c->scaleFactor();
+  Turn(400, 400);
+  EXPECT_NEAR(c->scaleFactor(), scale, 1e-5);
+  const eng::Rect r = eng::ui::FindScreenRect(corner).rect;
+  EXPECT_NEAR(r.x, 70, 0.5f);
+  EXPECT_NEAR(r.y, 0, 0.5f);
+  EXPECT_NEAR(r.width, 100 * scale, 0.5f);
+  const eng::Rect px = cam->pixelRect();
+  EXPECT_NEAR(px.x, 70, 0.5f);
+  EXPECT_NEAR(px.width, 260, 0.5f);
+  EXPECT_NEAR(px.height, 400, 0.5f);
+  // A touch at the view's centre looks straight ahead; the screen's point projects back there.
+  const eng::Ray ray = cam->ScreenPointToRay({200, 200, 0});
+  EXPECT_NEAR(ray.direction.x, 0, 1e-4);
+  EXPECT_NEAR(ray.direction.y, 0, 1e-4);
+  const eng::Vector3 back = cam->WorldToScreenPoint({0, 0, 0});
+  EXPECT_NEAR(back.x, 200, 0.5f);
+  EXPECT_NEAR(back.y, 200, 0.5f);
+  // A screen of a layout's own shape again: the whole of it.
+  Turn(540, 960);
+  EXPECT_NEAR(eng::ui::FindScreenRect(corner).rect.x, 0, 0.5f);
+  EXPECT_NEAR(cam->pixelRect().width, 540, 0.5f);
+  eng::SetLetterbox({});
 }
 
 TEST_F(ScreenShapes, AResizeBreaksOffAHeldPressWithoutAClick) {
