@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads/desktop/DesktopDialogs.h"
@@ -196,19 +197,32 @@ TEST_P(TurnedScreen, APressIsBrokenOffAndTheScreenThePanelAndTheDesignStay) {
   Tap("Canvas/KuvanjeMenu/TopBar/ButtonNext");
   RunFor(1.5f);
   ASSERT_EQ(Current(), "PatternMenu");
-  // A press on the egg, held while the screen turns: the turn breaks it off, so the stroke
-  // it began ends there, and the new layout is right at once.
-  Pointer(eng::InputEvent::Kind::PointerDown, OnEgg(0.3f, 0.5f));
+  // A drag on the egg, held while the screen turns: the turn breaks it off, so the stroke it
+  // began paints up to the turn and not after it, not even where the finger then lifts; the new
+  // layout is right at once.
+  const std::vector<eng::Color32> unpainted = Paint();
+  // A zigzag over the band, so the pattern's holes take paint.
+  Pointer(eng::InputEvent::Kind::PointerDown, OnEgg(0.1f, 0.55f));
   Frames(1);
-  Pointer(eng::InputEvent::Kind::PointerMove, OnEgg(0.4f, 0.5f));
-  Frames(1);
+  for (auto [fx, fy] : {std::pair{0.2f, 0.3f}, {0.3f, 0.55f}, {0.4f, 0.3f}, {0.5f, 0.55f}}) {
+    Pointer(eng::InputEvent::Kind::PointerMove, OnEgg(fx, fy));
+    Frames(1);
+  }
   EXPECT_TRUE(eng::Input::GetMouseButton(0));
+  const std::vector<eng::Color32> atTurn = Paint();
+  EXPECT_GT(DifferingPixels(unpainted, atTurn), 50) << "the stroke paints up to the turn";
   eng::Screen::Set(to.w, to.h, 160);
   EXPECT_TRUE(eng::Input::pointerCanceled());
   EXPECT_FALSE(eng::Input::GetMouseButton(0));
   Frames(1);
-  Pointer(eng::InputEvent::Kind::PointerUp, OnEgg(0.6f, 0.5f));
+  // The finger goes on across the egg as it now lies, and lifts there.
+  for (auto [fx, fy] : {std::pair{0.6f, 0.3f}, {0.7f, 0.55f}, {0.8f, 0.3f}}) {
+    Pointer(eng::InputEvent::Kind::PointerMove, OnEgg(fx, fy));
+    Frames(1);
+  }
+  Pointer(eng::InputEvent::Kind::PointerUp, OnEgg(0.8f, 0.3f));
   Frames(2);
+  EXPECT_EQ(DifferingPixels(atTurn, Paint()), 0) << "nothing painted after the turn";
   EXPECT_EQ(Current(), "PatternMenu");
   std::string turned;
   for (const auto& f : eng::FindLayoutFaults({{At("EggHolder/Jaje/Egg")}})) turned += "\n  " + f.object + ": " + f.what;
