@@ -8,14 +8,16 @@ void LanguageBase::Inicijalizacija() {
   if (!listTextStructura) listTextStructura.emplace();
 }
 
+LanguageBase::LanguageBase() { RegisterReferences(&LanguageBase::listTextStructura); }
+
 void LanguageBase::SetList() {
   Inicijalizacija();
-  for (const Binding& b : Bindings()) listTextStructura->emplace_back(b.element->get());
+  for (const Binding& b : bindings_) listTextStructura->emplace_back(b.element(*this).get());
 }
 
 void LanguageBase::OnLanguageChange() {
   SetFont();
-  for (const Binding& b : Bindings()) Write(*b.element, *b.text, b.fieldName);
+  for (const Binding& b : bindings_) Write(b.element(*this), *b.text, b.fieldName);
 }
 
 void LanguageBase::SetFont() {
@@ -30,10 +32,4 @@ void LanguageBase::Write(const eng::Ref<eng::Text>& element, const std::string& 
     return;
   }
   element->text = text;
-}
-
-void LanguageBase::RemapReferences(const eng::CloneMap& map) {
-  for (const Binding& b : Bindings()) *b.element = map.Map(*b.element);
-  if (!listTextStructura) return;
-  for (TextSturuktua& record : *listTextStructura) record.textGUI = map.Map(record.textGUI);
 }

@@ -1,11 +1,14 @@
-// The screen binders: each one's table of element, text and field name.
+// The screen binders: each one's elements bound to their texts.
 #include "localisation/LanguageBinders.h"
 
 #include "localisation/LanguageChangeListener.h"
 #include "localisation/LanguageManager.h"
 #include "platform/log/Log.h"
 
-std::vector<LanguageBase::Binding> Language_Load::Bindings() { return {{&exit, &LanguageManager::back, "exit"}}; }
+Language_Load::Language_Load() {
+  Bind(&Language_Load::exit, &LanguageManager::back, "exit");
+  RegisterReferences(&Language_Load::scroll);
+}
 
 void Language_Load::OnLanguageChange() {
   LanguageBase::OnLanguageChange();
@@ -18,37 +21,34 @@ void Language_Load::OnLanguageChange() {
   list->LanguageChanged();
 }
 
-void Language_Load::RemapReferences(const eng::CloneMap& map) {
-  LanguageBase::RemapReferences(map);
-  scroll = map.Map(scroll);
-}
-
-std::vector<LanguageBase::Binding> Language_MainMenu::Bindings() { return {{&load, &LanguageManager::load, "load"}}; }
+Language_MainMenu::Language_MainMenu() { Bind(&Language_MainMenu::load, &LanguageManager::load, "load"); }
 
 void Language_MainMenu::SetList() {
   LanguageBase::SetList();
   eng::Log::Info("Language_MainMenu: text records made");
 }
 
-std::vector<LanguageBase::Binding> Language_MainShare::Bindings() {
-  return {{&share, &LanguageManager::share, "share"}, {&save, &LanguageManager::save, "save"}};
+Language_MainShare::Language_MainShare() {
+  Bind(&Language_MainShare::share, &LanguageManager::share, "share");
+  Bind(&Language_MainShare::save, &LanguageManager::save, "save");
 }
 
-std::vector<LanguageBase::Binding> Language_Options::Bindings() {
-  return {{&languages, &LanguageManager::languages, "languages"}, {&rate, &LanguageManager::rate, "rate"}};
+Language_Options::Language_Options() {
+  Bind(&Language_Options::languages, &LanguageManager::languages, "languages");
+  Bind(&Language_Options::rate, &LanguageManager::rate, "rate");
 }
 
-std::vector<LanguageBase::Binding> Language_PopUpShare::Bindings() {
-  return {{&btnShare, &LanguageManager::btnShare, "btnShare"}};
+Language_PopUpShare::Language_PopUpShare() {
+  Bind(&Language_PopUpShare::btnShare, &LanguageManager::btnShare, "btnShare");
 }
 
 // Yes and No are the yes/no pop-up's own answers.
-std::vector<LanguageBase::Binding> Language_PopUpLeave::Bindings() {
-  return {{&question, &LanguageManager::leaveWithoutSaving, "question"},
-          {&yes, &LanguageManager::listPopUpText[2].buttonYes, "yes"},
-          {&no, &LanguageManager::listPopUpText[2].buttonNo, "no"}};
+Language_PopUpLeave::Language_PopUpLeave() {
+  Bind(&Language_PopUpLeave::question, &LanguageManager::leaveWithoutSaving, "question");
+  Bind(&Language_PopUpLeave::yes, &LanguageManager::listPopUpText[2].buttonYes, "yes");
+  Bind(&Language_PopUpLeave::no, &LanguageManager::listPopUpText[2].buttonNo, "no");
 }
 
-std::vector<LanguageBase::Binding> Language_GrownUpGate::Bindings() {
-  return {{&title, &LanguageManager::grownUpGate, "title"}};
+Language_GrownUpGate::Language_GrownUpGate() {
+  Bind(&Language_GrownUpGate::title, &LanguageManager::grownUpGate, "title");
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include "localisation/LanguageFont.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/References.h"
 #include "platform/ui/Graphic.h"
 
 struct TextSturuktua {
@@ -15,3 +16,8 @@ struct TextSturuktua {
   eng::Ref<eng::Text> textGUI;
   LanguageFont fontStart;
 };
+
+// A binder's records refer to their elements: a copied binder's records point into its copy.
+inline void WalkReferences(TextSturuktua& record, const eng::ReferenceVisitor& visit) {
+  eng::WalkReferences(record.textGUI, visit);
+}

@@ -153,5 +153,26 @@ TEST_F(LanguageBindersTest, AMissingElementIsLoggedAndTheOthersStillChange) {
   EXPECT_EQ(popUpShare->btnShare->text, Text("_de", 35));
 }
 
+// A copy of a panel, made after its records, shows the language in its own elements: the binding
+// table and the records follow the copy, and the original's elements are left alone.
+TEST_F(LanguageBindersTest, ACopiedPanelsBinderWritesIntoItsOwnElements) {
+  manager->setChangeLanguageSceneMenu("_de");
+  eng::GameObject* copy = eng::GameObject::Instantiate(mainShare->gameObject());
+  auto* binder = copy->GetComponent<Language_MainShare>();
+  ASSERT_NE(binder, nullptr);
+  ASSERT_TRUE(binder->share && binder->save);
+  EXPECT_EQ(binder->share->gameObject()->parent(), copy);
+  EXPECT_EQ(binder->save->gameObject()->parent(), copy);
+  ASSERT_TRUE(binder->records().has_value());
+  for (const TextSturuktua& record : *binder->records()) EXPECT_EQ(record.textGUI->gameObject()->parent(), copy);
+
+  mainShare->share->text = mainShare->save->text = "the original";
+  binder->OnLanguageChange();
+  EXPECT_EQ(binder->share->text, Text("_de", 22));
+  EXPECT_EQ(binder->save->text, Text("_de", 23));
+  EXPECT_EQ(mainShare->share->text, "the original");
+  EXPECT_EQ(mainShare->save->text, "the original");
+}
+
 }  // namespace
 }  // namespace eggtest
