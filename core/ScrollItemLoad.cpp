@@ -154,6 +154,23 @@ void ScrollItemLoad::StartLoadingAnimation() {
   if (auto* anim = loading->GetComponent<eng::Animator>()) anim->Play(kLoadingAnimation);
 }
 
+void ScrollItemLoad::Release() {
+  ClearItemTexture();
+  data.reset();
+  failedThumb.clear();
+  ShowNoThumbnail(false);
+}
+
+void ScrollItemLoad::MarkThumbFailed() {
+  failedThumb = ThumbPath();
+  ShowNoThumbnail(true);
+}
+
+ScrollLoad* ScrollItemLoad::List() const {
+  eng::GameObject* parent = gameObject()->parent();
+  return parent ? parent->GetComponent<ScrollLoad>() : nullptr;
+}
+
 void ScrollItemLoad::ShowNoThumbnail(bool show) {
   if (noThumbnail) noThumbnail->SetActive(show);
 }
@@ -190,6 +207,7 @@ eng::Routine ScrollItemLoad::DownloadImage(std::string urlThumb) {
   if (!fetch->error.empty()) {
     eng::Log::Error("--------------------------- " + fetch->error);
     failedThumb = urlThumb;
+    if (ScrollLoad* list = List()) list->NoteThumbFailed(data);
     StopLoadingAnimation();
     ShowNoThumbnail(true);
     co_return;
@@ -239,13 +257,14 @@ void ScrollItemLoad::DeleteItemData() {
   }
   if (!listed) Parser::DeleteSaveItemXML(data);  // says it is not in the index
   else if (const std::string marker = SavePaths::DeletingMarkerFile(n); !marker.empty()) eng::Files::Delete(marker);
-  ScrollLoad* list = gameObject()->parent() ? gameObject()->parent()->GetComponent<ScrollLoad>() : nullptr;
+  ScrollLoad* list = List();
   if (list) list->Invoke("OnScrolling", 0.5f);
   clearItem();
   if (list) list->StackItems();
 }
 
 void ScrollItemLoad::clearItem() {
+  if (ScrollLoad* list = List()) list->RemoveEntry(this);
   isDirty = true;
   data.reset();
   EndDownload();

@@ -14,6 +14,8 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/text/Font.h"
 
+class ScrollLoad;
+
 namespace eng {
 class Image;
 class Text;
@@ -45,6 +47,10 @@ class ScrollItemLoad : public eng::ComponentBase<ScrollItemLoad, ScrollItem<Save
   void RefreshItem();
   // Black, no picture; a running load ends (giving back its slot).
   void ClearItemTexture();
+  // The entry shows nothing and holds no record (a spare of the list's pool).
+  void Release();
+  // The thumbnail of this record is known not to load: the no-thumbnail picture, and no fetch.
+  void MarkThumbFailed();
   // Removes the entry from the list and destroys it.
   void clearItem();
   void StartLoadingAnimation();
@@ -65,6 +71,7 @@ class ScrollItemLoad : public eng::ComponentBase<ScrollItemLoad, ScrollItem<Save
   void DestroyTexture();
   void EndDownload();
   void ShowNoThumbnail(bool show);
+  ScrollLoad* List() const;
 
   eng::Ref<eng::GameObject> loading;
   eng::Ref<eng::GameObject> noThumbnail;

@@ -1,10 +1,12 @@
-// The gallery list: rebuilt from the index on every opening, entries stacked top to bottom, and
-// the thumbnail window evaluated after an opening, a deletion and every scroll.
+// The gallery list: rebuilt from the index on every opening, a pool of built entries that follows
+// the window, and the thumbnail window evaluated after an opening, a deletion and every scroll.
 #include "core/ScrollLoad.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "catalogue/Parser.h"
+#include "core/GlobalVariables.h"
 #include "core/ScrollItemLoad.h"
 #include "lists/ScrollItemKinds.h"
 #include "platform/ui/RectTransform.h"
@@ -12,10 +14,23 @@
 
 namespace {
 constexpr const char* kTemplate = "ButtonEmpty";
+
+// Out of the list at once and not drawn for the rest of the frame (destruction comes at its end).
+void Discard(eng::GameObject* object) {
+  object->SetActive(false);
+  object->SetParent(nullptr);
+  eng::GameObject::Destroy(object);
+}
+}  // namespace
+
+void WalkReferences(ScrollLoad::Slot& slot, const eng::ReferenceVisitor& visit) {
+  WalkReferences(slot.object, visit);
+  WalkReferences(slot.item, visit);
 }
 
 ScrollLoad::ScrollLoad() {
   Expose("OpenScroll", &ScrollLoad::OpenScroll);
+  RegisterReferences(&ScrollLoad::pool, &ScrollLoad::spares);
   if (!ScrollItemKinds::Has(ScrollItemLoad::kKind))
     ScrollItemKinds::Register(ScrollItemLoad::kKind, [](eng::GameObject& go) { return go.AddComponent<ScrollItemLoad>(); });
 }
@@ -47,32 +62,30 @@ void ScrollLoad::LateUpdate() {
 
 void ScrollLoad::OpenScroll() {
   // The old entries leave the list at once (hidden, so their loads end and give back their
-  // slots) rather than at the end of the frame, so the list counts only the new ones.
+  // slots) rather than at the end of the frame, so the list holds only the new ones.
   std::vector<eng::GameObject*> old;
   for (eng::GameObject* child : gameObject()->children())
     if (child->name != kTemplate) old.push_back(child);
-  for (eng::GameObject* child : old) {
-    child->SetActive(false);
-    child->SetParent(nullptr);
-    eng::GameObject::Destroy(child);
-  }
-  std::vector<std::any> records;
-  records.reserve(Parser::listSaveItem.size());
-  for (const SaveItemPtr& save : Parser::listSaveItem) records.emplace_back(save);
-  AddList(ScrollItemLoad::kKind, records);
+  for (eng::GameObject* child : old) Discard(child);
+  pool.clear();
+  spares.clear();
+  failedThumbs.clear();
+  BeginList();
+  records.assign(Parser::listSaveItem.begin(), Parser::listSaveItem.end());
+  EndList();
   onClear = false;
   StackItems();
-  CullFarEntries(WindowFromGeometry());
   Invoke("OnScrolling", 0.1f);
 }
 
 void ScrollLoad::ClearScroll() {
   onClear = true;
-  std::vector<eng::Ref<eng::GameObject>> items(gameObject()->children().begin(), gameObject()->children().end());
-  for (auto& ref : items) {
-    if (!ref || ref->name == kTemplate) continue;
+  std::vector<eng::Ref<ScrollItemLoad>> items;
+  for (const Slot& slot : pool) items.push_back(slot.item);
+  for (auto& item : items) {
+    if (!item) continue;
     eng::Log::Info("DestroyItem");
-    if (auto* item = ref->GetComponent<ScrollItemLoad>()) item->ClearItemTexture();
+    item->ClearItemTexture();
   }
 }
 
@@ -86,44 +99,143 @@ void ScrollLoad::OnScrolling() {
   } else {
     eng::Log::Error("Nemas prikacen ni jedan scrollbar");
   }
-  ScrollWindow window = WindowFor(s, v, gameObject()->childCount());
-  CullFarEntries(window);
-  std::vector<eng::Ref<eng::GameObject>> children(gameObject()->children().begin(), gameObject()->children().end());
-  int i = 0;
-  for (auto& ref : children) {
+  const ScrollWindow window = WindowFor(s, v, EntryCount() + 1);
+  CoverWindow(window);
+  std::vector<std::pair<eng::Ref<ScrollItemLoad>, int>> built;
+  for (const Slot& slot : pool) built.emplace_back(slot.item, slot.entry);
+  for (auto& [item, k] : built) {
     if (onClear) return;
-    eng::GameObject* child = ref.get();
-    if (!child || child->name == kTemplate) continue;
-    ++i;
-    auto* item = child->GetComponent<ScrollItemLoad>();
     if (!item) continue;
-    if (window.Contains(i)) item->RefreshItem();
+    if (window.Contains(k + 1)) item->RefreshItem();
     else item->ClearItemTexture();
   }
 }
 
-void ScrollLoad::CullFarEntries(const ScrollWindow& window) {
-  // A switched-off entry is neither updated, laid out nor drawn, and its running load ends (its
-  // slot given back); it keeps its place, its record and its caption (Scroll's broadcasts reach
-  // switched-off entries too).
-  const ScrollWindow live{window.first - kLiveMargin, window.last + kLiveMargin};
-  std::vector<eng::Ref<eng::GameObject>> children(gameObject()->children().begin(), gameObject()->children().end());
-  int i = 0;
-  for (auto& ref : children) {
-    if (onClear) return;  // an entry's activation may start a rebuild
-    eng::GameObject* child = ref.get();
-    if (!child || child->name == kTemplate) continue;
-    ++i;
-    const bool near = live.Contains(i);
-    if (child->activeSelf() != near) child->SetActive(near);
+ScrollItemLoad* ScrollLoad::ItemAt(int k) const {
+  auto it = std::lower_bound(pool.begin(), pool.end(), k, [](const Slot& slot, int entry) { return slot.entry < entry; });
+  return it != pool.end() && it->entry == k && it->object && it->object->parent() == gameObject() ? it->item.get() : nullptr;
+}
+
+void ScrollLoad::RemoveEntry(const ScrollItemLoad* item) {
+  auto it = std::find_if(pool.begin(), pool.end(), [item](const Slot& slot) { return slot.item.get() == item; });
+  if (it == pool.end()) return;
+  const int k = it->entry;
+  if (k >= 0 && k < EntryCount()) {
+    failedThumbs.erase(records[static_cast<size_t>(k)].get());
+    records.erase(records.begin() + k);
   }
+  it = pool.erase(it);
+  for (; it != pool.end(); ++it) --it->entry;
+}
+
+void ScrollLoad::NoteThumbFailed(const SaveItemPtr& save) {
+  if (save) failedThumbs.insert(save.get());
+}
+
+void ScrollLoad::Bind(ScrollItemLoad& item, int k) {
+  // The Delete question names an item, not a design: once the item shows another design, a yes
+  // must find no item rather than delete that one.
+  if (GlobalVariables::scrollLoadForDelete.get() == &item) GlobalVariables::scrollLoadForDelete.reset();
+  item.ClearItemTexture();
+  const SaveItemPtr& save = records[static_cast<size_t>(k)];
+  item.SetData(save);
+  if (failedThumbs.count(save.get())) item.MarkThumbFailed();
+  item.gameObject()->SetActive(true);
+}
+
+void ScrollLoad::Spare(ScrollItemLoad& item) {
+  if (GlobalVariables::scrollLoadForDelete.get() == &item) GlobalVariables::scrollLoadForDelete.reset();
+  if (spares.size() >= kSpares || item.gameObject()->parent() != gameObject()) {
+    Discard(item.gameObject());
+    return;
+  }
+  item.Release();
+  item.gameObject()->SetActive(false);
+  spares.emplace_back(&item);
+}
+
+ScrollItemLoad* ScrollLoad::MakeItem(int k) {
+  eng::GameObject* object = AddButton(ScrollItemLoad::kKind, records[static_cast<size_t>(k)]);
+  auto* item = object ? object->GetComponent<ScrollItemLoad>() : nullptr;
+  if (!item) return nullptr;
+  // The list's language pass has been and gone for the items made with the list.
+  item->OnLanguageChange();
+  if (failedThumbs.count(records[static_cast<size_t>(k)].get())) item->MarkThumbFailed();
+  return item;
+}
+
+void ScrollLoad::CoverWindow(const ScrollWindow& window) {
+  const int count = EntryCount();
+  // 0-based entries lo..hi: the 1-based window widened by the margin, within the list.
+  const int lo = std::max(0, static_cast<int>(std::ceil(window.first - kLiveMargin)) - 1);
+  const int hi = std::min(count - 1, static_cast<int>(std::floor(window.last + kLiveMargin)) - 1);
+
+  std::vector<eng::Ref<ScrollItemLoad>> free = std::move(spares);
+  spares.clear();
+  std::vector<Slot> kept;
+  for (Slot& slot : pool) {
+    if (!slot.object || !slot.item || slot.object->parent() != gameObject()) continue;  // destroyed from outside
+    if (slot.entry >= lo && slot.entry <= hi) kept.push_back(slot);
+    else free.push_back(slot.item);
+  }
+  std::vector<Slot> next;
+  next.reserve(static_cast<size_t>(std::max(0, hi - lo + 1)));
+  size_t at = 0;
+  for (int k = lo; k <= hi; ++k) {
+    if (at < kept.size() && kept[at].entry == k) {
+      next.push_back(kept[at++]);
+      continue;
+    }
+    ScrollItemLoad* item = nullptr;
+    while (!item && !free.empty()) {
+      item = free.back().get();
+      free.pop_back();
+    }
+    if (item) Bind(*item, k);
+    else item = MakeItem(k);
+    if (item) next.push_back({item->gameObject(), item, k});
+  }
+  pool = std::move(next);
+  for (auto& item : free)
+    if (item) Spare(*item);
+  PlaceItems();
+}
+
+void ScrollLoad::PlaceItems() {
+  auto* first = buttonEmpty ? buttonEmpty->GetComponent<eng::RectTransform>() : nullptr;
+  if (!first) return;
+  const float step = first->rect().height;
+  const eng::Vector2 top = first->anchoredPosition();
+  // The built entries follow the template in list order, so a child's place among the shown
+  // children is its place in the list's built part.
+  const std::vector<eng::GameObject*>& children = gameObject()->children();
+  size_t c = 0;
+  bool ordered = true;
+  for (const Slot& slot : pool) {
+    while (c < children.size() && children[c]->name == kTemplate) ++c;
+    if (c >= children.size() || children[c] != slot.object.get()) {
+      ordered = false;
+      break;
+    }
+    ++c;
+  }
+  if (ordered)
+    for (const auto& spare : spares) ordered = ordered && spare && c < children.size() && children[c++] == spare->gameObject();
+  for (const Slot& slot : pool) {
+    if (!ordered) slot.object->SetAsLastSibling();
+    if (auto* rt = slot.object->GetComponent<eng::RectTransform>())
+      rt->SetAnchoredPosition({top.x, top.y - step * static_cast<float>(slot.entry)});
+  }
+  if (!ordered)
+    for (const auto& spare : spares)
+      if (spare) spare->gameObject()->SetAsLastSibling();
 }
 
 ScrollWindow ScrollLoad::WindowFromGeometry() const {
   // Right after a rebuild the scrollbar still tells the old list's size and place: take both
   // from the geometry instead. The content hangs from the top of the viewport (anchored and
   // pivoted at its top), so its anchored y is how far it is scrolled down.
-  const int m = gameObject()->childCount() - 1;
+  const int m = EntryCount();
   eng::ScrollRect* view = scrollView();
   auto* first = buttonEmpty ? buttonEmpty->GetComponent<eng::RectTransform>() : nullptr;
   auto* content = gameObject()->GetComponent<eng::RectTransform>();
@@ -141,13 +253,6 @@ void ScrollLoad::StackItems() {
   auto* content = gameObject()->GetComponent<eng::RectTransform>();
   auto* first = buttonEmpty ? buttonEmpty->GetComponent<eng::RectTransform>() : nullptr;
   if (!content || !first) return;
-  const float step = first->rect().height;
-  const eng::Vector2 top = first->anchoredPosition();
-  int k = 0;
-  for (eng::GameObject* child : gameObject()->children()) {
-    if (child->name == kTemplate) continue;
-    if (auto* rt = child->GetComponent<eng::RectTransform>()) rt->SetAnchoredPosition({top.x, top.y - step * static_cast<float>(k)});
-    ++k;
-  }
-  content->SetSize({content->rect().width, step * static_cast<float>(k)});
+  content->SetSize({content->rect().width, first->rect().height * static_cast<float>(EntryCount())});
+  CoverWindow(WindowFromGeometry());
 }

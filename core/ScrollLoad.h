@@ -1,9 +1,16 @@
 // ScrollLoad: the saved-design gallery, a vertical list filled from the index (newest first).
-// It stacks its entries one under another from the template's place and loads the thumbnails of
-// the entries near the visible window, releasing the others. Entries farther away than the
-// thumbnail window are switched off, so a gallery of thousands costs a frame what its window does.
+// Only the entries near the visible window are built, from a small pool of template copies that
+// is recycled as the list scrolls; every other entry is a record and a place in the content. It
+// loads the thumbnails of the entries inside the window and releases the others.
 #pragma once
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "catalogue/SaveItem.h"
 #include "lists/Scroll.h"
+
+class ScrollItemLoad;
 
 class ScrollLoad : public eng::ComponentBase<ScrollLoad, Scroll> {
  public:
@@ -14,25 +21,62 @@ class ScrollLoad : public eng::ComponentBase<ScrollLoad, Scroll> {
 
   // Rebuilds the list from the index; thumbnails follow 0.1 seconds later.
   void OpenScroll();
-  // Closing the gallery: every entry lets go of its thumbnail (the entries stay), and the window
-  // is not evaluated again until the next OpenScroll.
+  // Closing the gallery: every built entry lets go of its thumbnail (the entries stay), and the
+  // window is not evaluated again until the next OpenScroll.
   void ClearScroll() override;
-  // Loads the thumbnails of the entries inside the window and releases the others.
+  // Builds the entries near the window, loads the thumbnails of those inside it and releases the others.
   void OnScrolling() override;
-  // Places the entries one under another from the template's place and fits the content to them.
+  // Fits the content to every entry, places the built ones one under another from the template's
+  // place and builds the entries near the window (after a deletion moved them up).
   void StackItems();
 
-  // The window in entries, for a vertical scrollbar's visible fraction and value (1 at the top).
+  // The entries in list order: all of them, built or not.
+  int EntryCount() const { return static_cast<int>(records.size()); }
+  const std::vector<SaveItemPtr>& Entries() const { return records; }
+  // The built entry showing entry k (0-based), or null when k is far from the window.
+  ScrollItemLoad* ItemAt(int k) const;
+  // The entry item shows leaves the list (its deletion); the entries after it move up.
+  void RemoveEntry(const ScrollItemLoad* item);
+  // A thumbnail that could not be loaded is not asked for again while the list stays built, even
+  // when its entry is scrolled away and its item recycled.
+  void NoteThumbFailed(const SaveItemPtr& save);
+
+  // The window in entries, for a vertical scrollbar's visible fraction and value (1 at the top)
+  // and the number of entries plus one (the template's place, as a list of children counts it).
   static ScrollWindow WindowFor(float size, float value, int childCount);
-  // Entries this far outside the thumbnail window stay on, so a fast fling never shows a gap.
+  // Entries this far outside the thumbnail window are built too, so a fast fling never shows a gap.
   static constexpr float kLiveMargin = 2;
+  // Items the window no longer needs are kept hidden, up to this many, for the next entries it
+  // reaches (its length varies by one as it moves).
+  static constexpr size_t kSpares = 4;
+
+  // One built entry of the pool: its item and which entry it shows.
+  struct Slot {
+    eng::Ref<eng::GameObject> object;
+    eng::Ref<ScrollItemLoad> item;
+    int entry = 0;  // 0-based, into records
+    // A copy of the list points at its own items (defined where ScrollItemLoad is complete).
+    friend void WalkReferences(Slot& slot, const eng::ReferenceVisitor& visit);
+  };
 
  private:
-  // Switches on the entries within kLiveMargin of the window and off the others.
-  void CullFarEntries(const ScrollWindow& window);
+  // Makes the pool cover the entries within kLiveMargin of the window: entries that left it give
+  // their items to those that entered, new items are made only when none is free, and surplus
+  // items go. The built entries then stand in list order among the content's children.
+  void CoverWindow(const ScrollWindow& window);
+  // Gives a recycled item the record of entry k, as a fresh item would show it.
+  void Bind(ScrollItemLoad& item, int k);
+  // An item no entry needs: hidden and holding nothing, or gone when there are spares enough.
+  void Spare(ScrollItemLoad& item);
+  ScrollItemLoad* MakeItem(int k);
+  void PlaceItems();
   // The window from the list's own geometry, before the scrollbar has caught up with a rebuild.
   ScrollWindow WindowFromGeometry() const;
 
+  std::vector<SaveItemPtr> records;
+  std::vector<Slot> pool;  // sorted by entry
+  std::vector<eng::Ref<ScrollItemLoad>> spares;  // hidden, holding no record, after the pool's items
+  std::unordered_set<const SaveItem*> failedThumbs;
   bool scrolled = false;
   eng::NotCopied<bool> listening;  // our listener is on the scroll view; a copy adds its own
 };

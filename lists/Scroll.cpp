@@ -71,10 +71,18 @@ eng::GameObject* Scroll::AddButton(const std::string& componentName, const std::
 }
 
 void Scroll::AddList(const std::string& name, const std::vector<std::any>& listItems) {
+  BeginList();
+  for (const std::any& record : listItems) AddButton(name, record);
+  EndList();
+}
+
+void Scroll::BeginList() {
   if (HasRowLayout()) SetLayoutRunning(true);
   onClear = true;
   Scroll::ClearScroll();
-  for (const std::any& record : listItems) AddButton(name, record);
+}
+
+void Scroll::EndList() {
   // The row layout places the new items meanwhile; ClearFlag then asks for the first pass.
   Invoke("ClearFlag", 2.0f);
   refreshLaguage = true;

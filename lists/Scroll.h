@@ -58,6 +58,10 @@ class Scroll : public eng::ComponentBase<Scroll>, public LanguageChangeListener 
   eng::Ref<eng::GameObject> buttonEmpty;
   bool onClear = false;
 
+  // AddList in two halves, for a list that makes its items itself: the old items go and the list
+  // counts as rebuilding; then the settling delay and the language pass are scheduled.
+  void BeginList();
+  void EndList();
   bool HasRowLayout() const;
   void SetLayoutRunning(bool on);
   void Broadcast(const char* method);

@@ -95,17 +95,23 @@ struct GalleryScene {
     return s;
   }
 
-  // The entries in child order (the template left out).
+  // Every entry in list order: its built item, or null for an entry far from the window.
   std::vector<ScrollItemLoad*> Items() const {
     std::vector<ScrollItemLoad*> out;
-    for (eng::GameObject* c : content->children())
-      if (auto* item = c->GetComponent<ScrollItemLoad>()) out.push_back(item);
+    for (int k = 0; k < list->EntryCount(); ++k) out.push_back(list->ItemAt(k));
     return out;
   }
-  // '1' for an entry showing its thumbnail, 'L' loading, '0' black.
+  // The shown items in child order (the template and the pool's hidden spares left out).
+  std::vector<ScrollItemLoad*> Built() const {
+    std::vector<ScrollItemLoad*> out;
+    for (eng::GameObject* c : content->children())
+      if (auto* item = c->GetComponent<ScrollItemLoad>(); item && c->activeSelf()) out.push_back(item);
+    return out;
+  }
+  // '1' for an entry showing its thumbnail, 'L' loading, '0' black (or not built).
   std::string Thumbs() const {
     std::string s;
-    for (ScrollItemLoad* item : Items()) s += item->showsThumbnail() ? '1' : item->isLoading() ? 'L' : '0';
+    for (ScrollItemLoad* item : Items()) s += item && item->showsThumbnail() ? '1' : item && item->isLoading() ? 'L' : '0';
     return s;
   }
 };

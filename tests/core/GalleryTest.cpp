@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <set>
 #include <filesystem>
 #include <fstream>
 
@@ -74,14 +76,19 @@ TEST_F(GalleryTest, TwentyDesignsAtTheTopLoadTheWindowOnly) {
   EXPECT_EQ(image->sprite->pivot, (eng::Vector2{0, 0}));
   EXPECT_EQ(image->sprite->texture->GetPixel32(3, 3), ThumbColour(21));
   EXPECT_EQ(image->color, eng::Color::white());
-  eng::Image* far = items[10]->gameObject()->FindChild("Images/Image")->GetComponent<eng::Image>();
-  EXPECT_EQ(far->sprite, nullptr);
-  EXPECT_EQ(far->color, eng::Color::black());
+  // Far entries hold nothing: they are not even built (the window and two beyond it are).
+  for (size_t k = 0; k < items.size(); ++k) EXPECT_EQ(items[k] != nullptr, k < 8) << k;
   EXPECT_FALSE(items[0]->gameObject()->FindChild("Images/Loading")->activeSelf());
+  eng::Image* near = items[7]->gameObject()->FindChild("Images/Image")->GetComponent<eng::Image>();
+  EXPECT_EQ(near->sprite, nullptr);
+  EXPECT_EQ(near->color, eng::Color::black());
 
-  // The entries lie one under another.
+  // The entries lie one under another, and the content is as long as all of them.
   for (size_t k = 0; k < items.size(); ++k)
-    EXPECT_FLOAT_EQ(items[k]->GetComponent<eng::RectTransform>()->anchoredPosition().y, -100.0f * k);
+    if (items[k]) {
+      EXPECT_FLOAT_EQ(items[k]->GetComponent<eng::RectTransform>()->anchoredPosition().y, -100.0f * k);
+    }
+  EXPECT_FLOAT_EQ(s.content->GetComponent<eng::RectTransform>()->rect().height, 2000.0f);
 
   // Scrolled to the bottom: the window is [15, 26]; the top entries let go of theirs.
   s.bar->SetValue(0);
@@ -421,9 +428,9 @@ TEST_F(GalleryTest, LoadCaptionFollowsTheLanguageAndGetsItsOwnFontBack) {
   LanguageManager::ResetToDefaults();
 }
 
-// A long gallery switches off the entries far from its window: they are neither updated nor
-// drawn, keep their places and captions, and come back as the window reaches them.
-TEST_F(GalleryTest, EntriesFarFromTheWindowAreSwitchedOffUntilItReachesThem) {
+// A long gallery builds only the entries near its window: the others are neither made, updated
+// nor drawn, yet keep their places, and come with the current caption as the window reaches them.
+TEST_F(GalleryTest, EntriesFarFromTheWindowAreNotBuiltUntilItReachesThem) {
   WriteGallery(40);  // five entries visible: the window is [c - 5, c + 6]
   GalleryScene s = GalleryScene::Build();
   eng::World::Get().BeginBuild();
@@ -432,7 +439,7 @@ TEST_F(GalleryTest, EntriesFarFromTheWindowAreSwitchedOffUntilItReachesThem) {
   Frames(1);
   auto active = [&] {
     std::string out;
-    for (ScrollItemLoad* item : s.Items()) out += item->gameObject()->activeSelf() ? '1' : '0';
+    for (ScrollItemLoad* item : s.Items()) out += item && item->gameObject()->activeSelf() ? '1' : '0';
     return out;
   };
   const std::string top = std::string(8, '1') + std::string(32, '0');
@@ -444,22 +451,102 @@ TEST_F(GalleryTest, EntriesFarFromTheWindowAreSwitchedOffUntilItReachesThem) {
   EXPECT_EQ(s.Thumbs(), std::string(6, '1') + std::string(34, '0'));
   std::vector<ScrollItemLoad*> items = s.Items();
   for (size_t k = 0; k < items.size(); ++k)
-    EXPECT_FLOAT_EQ(items[k]->GetComponent<eng::RectTransform>()->anchoredPosition().y, -100.0f * k);
+    if (items[k]) {
+      EXPECT_FLOAT_EQ(items[k]->GetComponent<eng::RectTransform>()->anchoredPosition().y, -100.0f * k);
+    }
 
-  // A language change reaches the switched-off entries too.
+  // A language change reaches the entries built later too.
   LanguageManager::loadItem = "Open it";
   s.list->refreshLaguage = true;
   Frames(1);
-  EXPECT_EQ(items[30]->gameObject()->FindChild("Load/Text")->GetComponent<eng::Text>()->text, "Open it");
-  EXPECT_FALSE(items[30]->gameObject()->activeSelf());
 
   // Scrolled to the bottom: the window is [35, 46]; entries 33 to 40 are on.
   s.bar->SetValue(0);
   Frames(40);
   EXPECT_EQ(active(), std::string(32, '0') + std::string(8, '1'));
   EXPECT_EQ(s.Thumbs(), std::string(34, '0') + std::string(6, '1'));
+  items = s.Items();
+  for (size_t k = 32; k < items.size(); ++k) {
+    ASSERT_NE(items[k], nullptr) << k;
+    EXPECT_EQ(items[k]->gameObject()->FindChild("Load/Text")->GetComponent<eng::Text>()->text, "Open it") << k;
+    EXPECT_FLOAT_EQ(items[k]->GetComponent<eng::RectTransform>()->anchoredPosition().y, -100.0f * k) << k;
+  }
   EXPECT_EQ(GlobalVariables::semafor, 0);
   LanguageManager::ResetToDefaults();
+}
+
+// Scrolling a long gallery from top to bottom moves a few items along: at every step the built
+// items are exactly the entries near the window, in list order among the content's children, each
+// showing its own design at its own place, and the same objects serve the whole way down.
+TEST_F(GalleryTest, ALongGalleryIsAFewItemsRecycledAsItScrolls) {
+  constexpr int kCount = 300;
+  WriteGallery(kCount);
+  GalleryScene s = GalleryScene::Build();
+  Open(s);
+  std::set<eng::GameObject*> objects;
+  size_t most = 0;
+  for (int step = 0; step <= 100; ++step) {
+    s.bar->SetValue(1 - step / 100.0f);
+    Frames(1);
+    const ScrollWindow w = ScrollLoad::WindowFor(s.bar->size(), s.bar->value(), kCount + 1);
+    const int lo = std::max(1, static_cast<int>(std::ceil(w.first - ScrollLoad::kLiveMargin)));
+    const int hi = std::min(kCount, static_cast<int>(std::floor(w.last + ScrollLoad::kLiveMargin)));
+    std::vector<ScrollItemLoad*> built = s.Built();
+    ASSERT_EQ(static_cast<int>(built.size()), hi - lo + 1) << "step " << step;
+    for (size_t i = 0; i < built.size(); ++i) {
+      const int k = lo - 1 + static_cast<int>(i);
+      ASSERT_EQ(built[i]->data, Parser::listSaveItem[static_cast<size_t>(k)]) << "step " << step;
+      ASSERT_EQ(s.list->ItemAt(k), built[i]);
+      ASSERT_FLOAT_EQ(built[i]->GetComponent<eng::RectTransform>()->anchoredPosition().y, -100.0f * k);
+      ASSERT_TRUE(built[i]->gameObject()->activeSelf());
+      objects.insert(built[i]->gameObject());
+    }
+    most = std::max(most, built.size());
+  }
+  EXPECT_LE(most, 16u);
+  EXPECT_LE(objects.size(), most + 8) << "items are made anew instead of recycled";
+  Frames(40);
+  EXPECT_EQ(s.Thumbs(), std::string(kCount - 6, '0') + std::string(6, '1'));
+  // Each shown thumbnail is its own design's, not the one its item showed before.
+  for (ScrollItemLoad* item : s.Built()) {
+    if (item->showsThumbnail()) {
+      EXPECT_EQ(item->gameObject()->FindChild("Images/Image")->GetComponent<eng::Image>()->sprite->texture->GetPixel32(3, 3),
+                ThumbColour(item->data->indexName));
+    }
+  }
+}
+
+// A recycled item is a new entry: a Delete question asked for its old design finds no entry (and
+// deletes nothing), and a thumbnail that failed stays failed when its entry comes back.
+TEST_F(GalleryTest, RecyclingForgetsTheDeleteQuestionAndRemembersFailedThumbnails) {
+  WriteGallery(40);  // designs 41 down to 2
+  eng::Files::Delete(SavePaths::ThumbFile(40));
+  GalleryScene s = GalleryScene::Build();
+  eng::World::Get().BeginBuild();
+  PopUpYesNo* popUp = eng::GameObject::Create("PopUpYesNo")->AddComponent<PopUpYesNo>();
+  eng::World::Get().EndBuild();
+  eng::LogCapture log;
+  Open(s);
+  ASSERT_EQ(s.Thumbs().substr(0, 6), "101111");
+  s.Items()[0]->gameObject()->FindChild("Delete")->GetComponent<eng::Button>()->onClick.Invoke();
+  ASSERT_TRUE(GlobalVariables::scrollLoadForDelete);
+
+  s.bar->SetValue(0);
+  Frames(40);
+  EXPECT_FALSE(GlobalVariables::scrollLoadForDelete);
+  popUp->DeleteSaveItem();
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Item za brisanje nije upisan"));
+  EXPECT_EQ(Parser::listSaveItem.size(), 40u);
+  EXPECT_TRUE(eng::Files::Exists(SavePaths::MainTexFile(41)));
+
+  s.bar->SetValue(1);
+  Frames(40);
+  EXPECT_EQ(s.Thumbs().substr(0, 6), "101111");
+  int failedLoads = 0;
+  for (const eng::LogEntry& e : log.entries()) failedLoads += e.text.find("Cannot open file") != std::string::npos;
+  EXPECT_EQ(failedLoads, 1);
+  EXPECT_TRUE(s.Items()[1]->gameObject()->FindChild("Images/NoThumbnail")->activeSelf());
+  EXPECT_FALSE(s.Items()[2]->gameObject()->FindChild("Images/NoThumbnail")->activeSelf());
 }
 
 }  // namespace
