@@ -2,8 +2,8 @@
 // handing out design numbers, and the small "egg" document that records a design's face.
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <cstdint>
-#include <set>
 #include <sstream>
 
 #include "catalogue/Parser.h"
@@ -11,16 +11,11 @@
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/xml/FlatList.h"
 #include "platform/xml/Xml.h"
 
 namespace {
 constexpr const char* kSaveIndexKey = "SaveIndex";
-
-std::string DateText(const SaveItem& item) {
-  if (!item.unreadDate.empty()) return item.unreadDate;
-  if (!item.HasDate()) return "-";
-  return eng::RegionalDates::Format(item.date);
-}
 
 DesignCanvas* Egg() {
   DesignCanvas* canvas = DesignCanvas::Installed();
@@ -34,81 +29,154 @@ bool IsPlainName(const std::string& s) {
   });
 }
 
-bool WriteDocument(const std::string& path, const eng::xml::Document& doc) {
+bool WriteText(const std::string& path, const std::string& text) {
   eng::Log::Info("Save : " + path);
   const size_t slash = path.find_last_of('/');
   if (slash != std::string::npos) eng::Files::CreateDirectories(path.substr(0, slash));
-  if (!eng::Files::WriteText(path, doc.ToText())) {
+  if (!eng::Files::WriteText(path, text)) {
     eng::Log::Error("Nije uspelo upisivanje fajla: " + path);
     return false;
   }
   return true;
 }
+
+bool WriteDocument(const std::string& path, const eng::xml::Document& doc) { return WriteText(path, doc.ToText()); }
+}  // namespace
+
+namespace {
+
+// The first entries of an index have their dates read at once (a date that does not read is
+// reported while reading); the dates of a long index's later entries are read when first needed.
+constexpr int kEagerDates = 2000;
+constexpr size_t kDateChunk = 4u << 20;
+
+// Turns the attributes of the index's entries into entries, from either reader. Messages wait in
+// `messages` so that a quick read given up half way leaves no trace.
+class IndexEntries {
+ public:
+  std::vector<SaveItemPtr> items;
+  bool complete = true;
+
+  void Add(const std::string_view* number, const std::string_view* date) {
+    ++position;
+    std::optional<int> n = number ? SavePaths::ReadIndexNumber(*number) : std::nullopt;
+    if (!n) {
+      // Skipped rather than ending the read: the next write of the index would otherwise drop
+      // every later, good entry.
+      Note(eng::LogLevel::Error, "ReadXMLsavedDesign: entry " + std::to_string(position) + " has no usable indexName (\"" +
+                                     std::string(number ? *number : std::string_view{}) + "\"); skipped");
+      complete = false;
+      return;
+    }
+    if (!date) {
+      Note(eng::LogLevel::Warning, "ReadXMLsavedDesign: entry " + std::to_string(*n) + " has no date");
+      items.push_back(std::make_shared<SaveItem>(*n, SaveItem::kNoDate));
+    } else if (*date == "-") {
+      items.push_back(std::make_shared<SaveItem>(*n, SaveItem::kNoDate));
+    } else if (position <= kEagerDates) {
+      if (std::optional<eng::DateTime> d = eng::RegionalDates::Parse(*date)) {
+        items.push_back(std::make_shared<SaveItem>(*n, *d));
+      } else {
+        Note(eng::LogLevel::Warning, "ReadXMLsavedDesign: the date \"" + std::string(*date) + "\" of entry " +
+                                         std::to_string(*n) + " does not read under " + eng::RegionalDates::Locale() +
+                                         "; kept as written");
+        items.push_back(SaveItem::WithUnreadDate(*n, std::string(*date)));
+      }
+    } else {
+      if (!chunk || chunk->size() + date->size() > kDateChunk) {
+        Seal();
+        chunk = std::make_shared<std::string>();
+        chunk->reserve(kDateChunk);
+      }
+      const auto offset = static_cast<uint32_t>(chunk->size());
+      chunk->append(*date);
+      items.push_back(std::make_shared<SaveItem>(*n, chunk, offset, static_cast<uint32_t>(date->size())));
+    }
+  }
+  // Gives back what the last chunk of date texts did not use.
+  void Seal() {
+    if (chunk) chunk->shrink_to_fit();
+  }
+  void Flush() const {
+    for (const auto& [level, text] : messages) eng::Log::Write(level, text);
+  }
+
+ private:
+  void Note(eng::LogLevel level, std::string text) { messages.emplace_back(level, std::move(text)); }
+
+  int position = 0;
+  std::shared_ptr<std::string> chunk;
+  std::vector<std::pair<eng::LogLevel, std::string>> messages;
+};
+
+// The index's entries read as a whole document: any layout, references, comments, other elements.
+IndexEntries ReadIndexDocument(const std::string& result) {
+  IndexEntries entries;
+  eng::xml::Document doc;
+  const bool parsed = doc.Parse(result);
+  if (!parsed || !doc.Root()) {
+    eng::Log::Error(std::string("ReadXMLsavedDesign: the index is not an XML document: ") +
+                    (parsed ? "no root element" : doc.Error()));
+    entries.complete = false;
+    return entries;
+  }
+  for (const eng::xml::Element& node : doc.Root().Children("saveItem")) {
+    const std::string number = node.Attribute("indexName"), date = node.Attribute("date");
+    const std::string_view numberView = number, dateView = date;
+    entries.Add(node.HasAttribute("indexName") ? &numberView : nullptr, node.HasAttribute("date") ? &dateView : nullptr);
+  }
+  entries.Seal();
+  return entries;
+}
+
 }  // namespace
 
 bool Parser::ReadXMLsavedDesign(const std::string& result) {
   listSaveItem = {};
-  eng::xml::Document doc;
-  const bool parsed = doc.Parse(result);
-  const std::string& error = doc.Error();
-  bool complete = true;
-  if (!parsed || !doc.Root()) {
-    eng::Log::Error(std::string("ReadXMLsavedDesign: the index is not an XML document: ") +
-                    (parsed ? "no root element" : error));
-    complete = false;
+  // The index as this app writes it reads in one pass with no tree; any other shape of it (or a
+  // document that is not whole, which then gives its error) is read as a whole document.
+  std::optional<IndexEntries> entries(std::in_place);
+  const bool plain = eng::xml::ReadFlatList(result, "saveItem", [&](const eng::xml::FlatAttributes& a) {
+    entries->Add(a.Find("indexName"), a.Find("date"));
+  });
+  if (plain) {
+    entries->Seal();
   } else {
-    int position = 0;
-    for (const eng::xml::Element& node : doc.Root().Children("saveItem")) {
-      ++position;
-      const std::string number = node.Attribute("indexName");
-      std::optional<int> n = node.HasAttribute("indexName") ? SavePaths::ReadIndexNumber(number) : std::nullopt;
-      if (!n) {
-        // Skipped rather than ending the read: the next write of the index would otherwise drop
-        // every later, good entry.
-        eng::Log::Error("ReadXMLsavedDesign: entry " + std::to_string(position) + " has no usable indexName (\"" +
-                        number + "\"); skipped");
-        complete = false;
-        continue;
-      }
-      auto item = std::make_shared<SaveItem>();
-      item->indexName = *n;
-      const std::string text = node.Attribute("date");
-      if (!node.HasAttribute("date")) {
-        eng::Log::Warning("ReadXMLsavedDesign: entry " + std::to_string(*n) + " has no date");
-      } else if (text != "-") {
-        if (std::optional<eng::DateTime> d = eng::RegionalDates::Parse(text)) {
-          item->date = *d;
-        } else {
-          eng::Log::Warning("ReadXMLsavedDesign: the date \"" + text + "\" of entry " + std::to_string(*n) +
-                            " does not read under " + eng::RegionalDates::Locale() + "; kept as written");
-          item->unreadDate = text;
-        }
-      }
-      listSaveItem.push_back(std::move(item));
-    }
+    entries.reset();
+    entries.emplace(ReadIndexDocument(result));
   }
+  entries->Flush();
+  listSaveItem = std::move(entries->items);
   eng::Log::Info("ReadXMLsavedDesign = " + std::to_string(listSaveItem.size()));
-  return complete;
+  return entries->complete;
 }
 
 bool Parser::SaveXMLsavedDesign() {
-  eng::xml::Document doc;
-  eng::xml::Element root = doc.Append("saves");
+  // Written as text rather than through a document tree: a long index costs its text, not a tree
+  // many times its size. The same layout the document writer gives.
+  std::string text = "<?xml version=\"1.0\"?>\n<saves>\n";
+  text.reserve(text.size() + listSaveItem.size() * 64);
   for (const SaveItemPtr& item : listSaveItem) {
     if (!item) continue;
-    eng::xml::Element e = root.Append("saveItem");
-    e.SetAttribute("indexName", std::to_string(item->indexName));
-    e.SetAttribute("date", DateText(*item));
+    text += "  <saveItem indexName=\"";
+    text += std::to_string(item->indexName);
+    text += "\" date=\"";
+    eng::xml::AppendEscaped(text, item->IndexText());
+    text += "\" />\n";
   }
-  return WriteDocument(SavePaths::IndexFile(), doc);
+  text += "</saves>\n";
+  return WriteText(SavePaths::IndexFile(), text);
 }
 
 bool Parser::SetSaveIndex() {
-  std::set<long long> used;
+  // A sorted list rather than a set: an index may hold a million entries.
+  std::vector<long long> used;
+  used.reserve(listSaveItem.size());
   for (const SaveItemPtr& item : listSaveItem)
-    if (item) used.insert(item->indexName);
-  for (const auto& entry : DesignFilesOnDisk()) used.insert(entry.first);
-  const long long highest = used.empty() ? -1 : *used.rbegin();
+    if (item) used.push_back(item->indexName);
+  for (const auto& entry : DesignFilesOnDisk()) used.push_back(entry.first);
+  std::sort(used.begin(), used.end());
+  const long long highest = used.empty() ? -1 : used.back();
   // The stored counter alone is not trusted: lost or edited preferences must not make a save
   // overwrite a design that is there, and one that cannot be a number must not end saving.
   long long n = eng::PlayerPrefs::GetInt(kSaveIndexKey, 0);
@@ -122,7 +190,7 @@ bool Parser::SetSaveIndex() {
     // Every number after the highest one is gone: the lowest that nothing uses.
     n = -1;
     for (long long k = SavePaths::kFirstUserDesign; k <= SavePaths::kMaxDesignNumber; ++k)
-      if (!used.count(k)) {
+      if (!std::binary_search(used.begin(), used.end(), k)) {
         n = k;
         break;
       }
@@ -204,14 +272,16 @@ std::map<int, Parser::DesignFiles> Parser::DesignFilesOnDisk() {
 }
 
 int Parser::SettleLeftovers() {
-  std::set<int> listed;
+  std::vector<int> listed;
+  listed.reserve(listSaveItem.size());
   for (const SaveItemPtr& item : listSaveItem)
-    if (item) listed.insert(item->indexName);
+    if (item) listed.push_back(item->indexName);
+  std::sort(listed.begin(), listed.end());
   int settled = 0;
   std::vector<int> restored;
   for (const auto& [n, files] : DesignFilesOnDisk()) {
     const std::string marker = SavePaths::DeletingMarkerFile(n);
-    if (listed.count(n)) {
+    if (std::binary_search(listed.begin(), listed.end(), n)) {
       // A deletion that never reached the index: the design stays as it is.
       if (files.deleting && eng::Files::Delete(marker))
         eng::Log::Info("SettleLeftovers: design " + std::to_string(n) + " was not deleted; it stays");

@@ -4,6 +4,44 @@
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
 
+SaveItem::SaveItem(int indexName, std::shared_ptr<const std::string> texts, uint32_t offset, uint32_t length)
+    : indexName(indexName), state_(DateState::Pending), offset_(offset), length_(length), texts_(std::move(texts)) {}
+
+std::shared_ptr<SaveItem> SaveItem::WithUnreadDate(int indexName, std::string text) {
+  const auto length = static_cast<uint32_t>(text.size());
+  auto item = std::make_shared<SaveItem>(indexName, std::make_shared<const std::string>(std::move(text)), 0, length);
+  item->state_ = DateState::Unread;
+  return item;
+}
+
+std::string_view SaveItem::Text() const {
+  return texts_ ? std::string_view(*texts_).substr(offset_, length_) : std::string_view{};
+}
+
+const eng::DateTime& SaveItem::date() const {
+  if (state_ != DateState::Pending) return date_;
+  if (std::optional<eng::DateTime> d = eng::RegionalDates::Parse(Text())) {
+    date_ = *d;
+    state_ = DateState::Known;
+  } else {
+    eng::Log::Warning("ReadXMLsavedDesign: the date \"" + std::string(Text()) + "\" of entry " + std::to_string(indexName) +
+                      " does not read under " + eng::RegionalDates::Locale() + "; kept as written");
+    state_ = DateState::Unread;
+  }
+  return date_;
+}
+
+std::string_view SaveItem::unreadDate() const {
+  date();
+  return state_ == DateState::Unread ? Text() : std::string_view{};
+}
+
+std::string SaveItem::IndexText() const {
+  if (state_ != DateState::Known) return std::string(Text());
+  if (!HasDate()) return "-";
+  return eng::RegionalDates::Format(date_);
+}
+
 std::optional<int> SavePaths::ParseDesignNumber(std::string_view text) {
   if (text.empty() || text.size() > 9) return std::nullopt;
   long long n = 0;

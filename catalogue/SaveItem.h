@@ -1,6 +1,7 @@
 // A saved design's entry in the index of saved designs, and the names of the files that hold
 // one design. Entries are shared by reference (SaveItemPtr); removal compares by reference.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,15 +15,34 @@ class SaveItem {
   static constexpr eng::DateTime kNoDate{2000, 1, 1, 0, 0, 0};
 
   SaveItem() = default;
-  SaveItem(int indexName, eng::DateTime date) : indexName(indexName), date(date) {}
+  SaveItem(int indexName, eng::DateTime date) : indexName(indexName), date_(date) {}
+  // An entry read from the index whose date text (texts[offset, offset + length), kept alive by
+  // the entry) is read under the regional convention only when the date is first asked for: a
+  // long index opens without reading thousands of dates nobody looks at.
+  SaveItem(int indexName, std::shared_ptr<const std::string> texts, uint32_t offset, uint32_t length);
+  // An entry whose date text did not read under the current convention (the region changed
+  // since it was written): it is written back unchanged so it is not lost.
+  static std::shared_ptr<SaveItem> WithUnreadDate(int indexName, std::string text);
 
-  int indexName = 0;        // the design number; names all files of the design
-  eng::DateTime date = kNoDate;
-  // The index's date text when it did not read as a date under the current regional convention
-  // (the region changed since it was written); written back unchanged so it is not lost.
-  std::string unreadDate;
+  int indexName = 0;  // the design number; names all files of the design
 
-  bool HasDate() const { return date.year != 2000; }
+  // The date; kNoDate when none was recorded or its text does not read.
+  const eng::DateTime& date() const;
+  // The date text that did not read as a date, or "".
+  std::string_view unreadDate() const;
+  bool HasDate() const { return date().year != 2000; }
+  // The index's "date" text: "-" for none; a text not read yet, or one that did not read, as it
+  // stood in the index; otherwise the date in the current convention.
+  std::string IndexText() const;
+
+ private:
+  enum class DateState : uint8_t { Known, Pending, Unread };
+  std::string_view Text() const;
+
+  mutable eng::DateTime date_ = kNoDate;
+  mutable DateState state_ = DateState::Known;
+  uint32_t offset_ = 0, length_ = 0;
+  std::shared_ptr<const std::string> texts_;
 };
 
 using SaveItemPtr = std::shared_ptr<SaveItem>;

@@ -19,6 +19,15 @@
 namespace {
 constexpr const char* kFirstStartKey = "isFirstStart";
 constexpr const char* kLanguageKey = "choosenLanguage";
+// The index text goes to the log whole up to this size; a longer one (an index of many thousand
+// designs) only with its beginning, so a start does not write megabytes of log.
+constexpr size_t kLoggedIndexText = 16 * 1024;
+
+std::string IndexForLog(const std::string& text) {
+  if (text.size() <= kLoggedIndexText) return text;
+  return text.substr(0, kLoggedIndexText) + " ... (" + std::to_string(text.size()) + " bytes in all)";
+}
+
 constexpr const char* kColorListPath = "Canvas/KuvanjeMenu/ScrolHolderAllColor/Mask/Scroll";
 
 // The first start's storage: folders, the bundled designs' pictures, and the start index
@@ -113,7 +122,7 @@ void Aplikacija::SetStartSaveLoad() {
     if (!text) eng::Log::Error("SetStartSaveLoad: the start index XML/StartSave is missing");
     const std::string result = text.value_or("<saves/>");
     FirstStart(dataFolder);
-    eng::Log::Info("result: " + result);
+    eng::Log::Info("result: " + IndexForLog(result));
     Parser::ReadXMLsavedDesign(result);
     if (!Parser::SaveXMLsavedDesign()) return;  // tried again at the next start
     eng::PlayerPrefs::SetInt("SaveIndex", 2);
@@ -126,7 +135,7 @@ void Aplikacija::SetStartSaveLoad() {
   std::optional<std::string> text = indexOnDisk ? eng::Files::ReadText(indexPath) : std::nullopt;
   bool whole = false;
   if (text) {
-    eng::Log::Info("result: " + *text);
+    eng::Log::Info("result: " + IndexForLog(*text));
     whole = Parser::ReadXMLsavedDesign(*text);
   } else {
     eng::Log::Error("SetStartSaveLoad: cannot read " + indexPath);

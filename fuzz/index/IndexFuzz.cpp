@@ -17,7 +17,7 @@ struct Entry {
 std::vector<Entry> Entries() {
   std::vector<Entry> out;
   for (const SaveItemPtr& item : Parser::listSaveItem)
-    out.push_back({item->indexName, item->unreadDate.empty() && item->HasDate() ? "d" : item->unreadDate});
+    out.push_back({item->indexName, item->unreadDate().empty() && item->HasDate() ? std::string("d") : std::string(item->unreadDate())});
   return out;
 }
 }  // namespace

@@ -108,13 +108,13 @@ TEST_F(IndexTest, DatesRoundTripAndTheYear2000IsWrittenAsADash) {
   const std::string text = eng::Files::ReadText(SavePaths::IndexFile()).value();
   EXPECT_NE(text.find(R"(indexName="2" date="-")"), std::string::npos) << text;
   EXPECT_NE(text.find(R"(indexName="4" date="-")"), std::string::npos) << text;
-  EXPECT_NE(text.find(eng::RegionalDates::Format(dated->date)), std::string::npos) << text;
+  EXPECT_NE(text.find(eng::RegionalDates::Format(dated->date())), std::string::npos) << text;
 
   ASSERT_TRUE(Parser::ReadXMLsavedDesign(text));
   ASSERT_EQ(Numbers(), (std::vector<int>{4, 3, 2}));
-  EXPECT_EQ(Parser::listSaveItem[0]->date, SaveItem::kNoDate);
-  EXPECT_EQ(Parser::listSaveItem[1]->date, dated->date);
-  EXPECT_EQ(Parser::listSaveItem[2]->date, SaveItem::kNoDate);
+  EXPECT_EQ(Parser::listSaveItem[0]->date(), SaveItem::kNoDate);
+  EXPECT_EQ(Parser::listSaveItem[1]->date(), dated->date());
+  EXPECT_EQ(Parser::listSaveItem[2]->date(), SaveItem::kNoDate);
 }
 
 TEST_F(IndexTest, ADateFromAnotherRegionKeepsItsEntryAndIsWrittenBackUnchanged) {
@@ -133,7 +133,44 @@ TEST_F(IndexTest, ADateFromAnotherRegionKeepsItsEntryAndIsWrittenBackUnchanged) 
   // Back in the region it was written in, it reads as the date it was.
   eng::RegionalDates::SetLocale("de_DE");
   Parser::ReadXMLsavedDesign(*eng::Files::ReadText(SavePaths::IndexFile()));
-  EXPECT_EQ(Parser::listSaveItem[0]->date, (eng::DateTime{2026, 3, 4, 15, 16, 17}));
+  EXPECT_EQ(Parser::listSaveItem[0]->date(), (eng::DateTime{2026, 3, 4, 15, 16, 17}));
+}
+
+// A long index opens without reading its later entries' dates: each is read when first asked
+// for (a text that does not read is reported then, and kept), one never asked for is written back
+// exactly as it stood, and the index reads the same through the whole-document reader.
+TEST_F(IndexTest, ALongIndexReadsItsLaterDatesWhenAskedForAndKeepsTheUnreadOnes) {
+  const eng::DateTime when{2026, 3, 4, 15, 16, 17};
+  const std::string dateText = eng::RegionalDates::Format(when);
+  std::string index = "<saves>\n";
+  for (int n = 3000; n >= 2; --n)
+    index += "  <saveItem indexName=\"" + std::to_string(n) + "\" date=\"" + (n == 5 || n == 2990 ? "not a date" : dateText) + "\"/>\n";
+  index += "</saves>\n";
+  eng::LogCapture log;
+  ASSERT_TRUE(Parser::ReadXMLsavedDesign(index));
+  ASSERT_EQ(Parser::listSaveItem.size(), 2999u);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "the date \"not a date\" of entry 2990 does not read under"));
+  EXPECT_FALSE(log.Contains("of entry 5 does not read under"));
+  const auto entry = [](int n) { return Parser::listSaveItem[static_cast<size_t>(3000 - n)]; };
+  EXPECT_EQ(entry(3000)->date(), when);
+  EXPECT_EQ(entry(6)->date(), when);
+  EXPECT_EQ(entry(2990)->unreadDate(), "not a date");
+
+  ASSERT_TRUE(Parser::SaveXMLsavedDesign());
+  const std::string written = eng::Files::ReadText(SavePaths::IndexFile()).value();
+  EXPECT_NE(written.find(R"(indexName="5" date="not a date")"), std::string::npos);
+  EXPECT_NE(written.find(R"(indexName="2990" date="not a date")"), std::string::npos);
+  EXPECT_NE(written.find("indexName=\"7\" date=\"" + dateText + "\""), std::string::npos);
+  EXPECT_EQ(entry(5)->date(), SaveItem::kNoDate);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "the date \"not a date\" of entry 5 does not read under"));
+  EXPECT_EQ(entry(5)->unreadDate(), "not a date");
+
+  // The same text with a comment in it is read as a whole document: the same entries.
+  const std::vector<int> quick = Numbers();
+  ASSERT_TRUE(Parser::ReadXMLsavedDesign("<!-- kept by hand -->" + written));
+  EXPECT_EQ(Numbers(), quick);
+  EXPECT_EQ(entry(7)->date(), when);
+  EXPECT_EQ(entry(5)->unreadDate(), "not a date");
 }
 
 TEST_F(IndexTest, DamagedAndHostileIndexTexts) {
