@@ -1,6 +1,7 @@
 // A saved design's entry in the index of saved designs, and the names of the files that hold
 // one design. Entries are shared by reference (SaveItemPtr); removal compares by reference.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -52,6 +53,9 @@ using SaveItemPtr = std::shared_ptr<SaveItem>;
 struct SavePaths {
   static constexpr int kMaxDesignNumber = 999'999'999;
   static constexpr int kFirstUserDesign = 2;  // 0 and 1 are the designs that come with the app
+  // The largest index the app reads (some fifteen million entries at under 70 bytes each): above
+  // the limit of other files, so an index the app wrote is not refused at the next start.
+  static constexpr size_t kMaxIndexBytes = size_t{1} << 30;
 
   static bool IsValidDesignNumber(long long n) { return n >= 0 && n <= kMaxDesignNumber; }
   // The number written as plain decimal digits (no sign, no spaces, at most nine digits), or

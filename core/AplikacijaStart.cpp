@@ -132,7 +132,7 @@ void Aplikacija::SetStartSaveLoad() {
   if (!marked)
     eng::Log::Warning("SetStartSaveLoad: the preferences are lost, but the data folder holds designs; not a first start");
 
-  std::optional<std::string> text = indexOnDisk ? eng::Files::ReadText(indexPath) : std::nullopt;
+  std::optional<std::string> text = indexOnDisk ? eng::Files::ReadText(indexPath, SavePaths::kMaxIndexBytes) : std::nullopt;
   bool whole = false;
   if (text) {
     eng::Log::Info("result: " + IndexForLog(*text));

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// 500 designs with 256 x 192 thumbnails (a 1024-wide capture shrunk to a quarter), written once.
+// count designs with 256 x 256 thumbnails, written once (a longer count adds the missing ones).
 const std::string& DataDir(int count) {
   static std::string dir;
   static int written = 0;
@@ -23,7 +23,7 @@ const std::string& DataDir(int count) {
     std::filesystem::remove_all(dir);
   }
   eng::DataFolder::Set(dir);
-  if (written != count) {
+  if (written < count) {
     for (int i = written; i < count; ++i) eggtest::WriteDesign(2 + i, 256, 256);
     written = count;
   }
@@ -97,5 +97,37 @@ void BM_WindowPass500(benchmark::State& state) {
   for (auto _ : state) s.list->OnScrolling();
 }
 BENCHMARK(BM_WindowPass500)->Unit(benchmark::kMicrosecond);
+
+// One frame of an open gallery whose window has loaded, idle (nothing changes), by length.
+void BM_IdleGalleryFrame(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  DataDir(count);
+  Fresh();
+  eggtest::GalleryScene s = eggtest::GalleryScene::Build();
+  s.list->OpenScroll();
+  for (int i = 0; i < 120; ++i) eng::World::Get().Frame(kFrame);
+  for (auto _ : state) eng::World::Get().Frame(kFrame);
+}
+BENCHMARK(BM_IdleGalleryFrame)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// One frame of a gallery scrolled by a fifth of an entry each frame: the window pass, items
+// recycled as entries enter, and their thumbnails requested.
+void BM_ScrollingGalleryFrame(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  DataDir(count);
+  Fresh();
+  eggtest::GalleryScene s = eggtest::GalleryScene::Build();
+  s.list->OpenScroll();
+  for (int i = 0; i < 120; ++i) eng::World::Get().Frame(kFrame);
+  float v = 1;
+  const float step = 0.2f / static_cast<float>(count);
+  for (auto _ : state) {
+    v -= step;
+    if (v < 0) v = 1;
+    s.bar->SetValue(v);
+    eng::World::Get().Frame(kFrame);
+  }
+}
+BENCHMARK(BM_ScrollingGalleryFrame)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

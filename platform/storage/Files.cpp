@@ -98,15 +98,19 @@ template <class Buffer> bool ReadInto(const std::string& path, size_t maxSize, B
   // The size is only a hint (the file may grow or shrink meanwhile); never more than the cap.
   for (;;) {
     if (got == out.size()) {
-      if (out.size() >= maxSize) {
-        char probe;
-        ssize_t more = ::read(fd.get(), &probe, 1);
-        if (more == 0) break;
-        if (more < 0 && errno == EINTR) continue;
-        Log::Error("Could not read " + path + ": it grows past " + std::to_string(maxSize) + " bytes");
+      // One byte tells whether the file goes on: the buffer grows only when it does (a file read
+      // whole is not followed by a zeroed buffer twice its size).
+      char probe;
+      ssize_t more = ::read(fd.get(), &probe, 1);
+      if (more == 0) break;
+      if (more < 0 && errno == EINTR) continue;
+      if (more < 0 || out.size() >= maxSize) {
+        Log::Error("Could not read " + path + ": " + (more < 0 ? Reason() : "it grows past " + std::to_string(maxSize) + " bytes"));
         return false;
       }
       out.resize(std::min(maxSize, std::max<size_t>(out.size() * 2, 4096)));
+      out[got++] = static_cast<typename Buffer::value_type>(probe);
+      continue;
     }
     ssize_t r = ::read(fd.get(), out.data() + got, out.size() - got);
     if (r < 0) {

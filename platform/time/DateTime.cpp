@@ -115,7 +115,7 @@ std::vector<icu::UnicodeString> ReadPatterns() {
 }
 
 std::optional<DateTime> FieldsOf(UDate when) {
-  auto cal = Gregorian();
+  thread_local std::unique_ptr<icu::GregorianCalendar> cal = Gregorian();
   if (!cal) return std::nullopt;
   UErrorCode err = U_ZERO_ERROR;
   cal->setTime(when, err);
@@ -149,50 +149,86 @@ DateTime DateTime::Now() {
 void RegionalDates::SetLocale(const std::string& localeId) { LocaleOverride() = localeId; }
 std::string RegionalDates::Locale() { return LocaleOverride().empty() ? EnvLocale() : LocaleOverride(); }
 
+namespace {
+
+// What reading and writing in one convention needs, made once per convention and thread: ICU
+// builds a formatter from the locale's data in tens of microseconds, and a long index reads and
+// writes thousands of dates.
+struct Formats {
+  std::string locale;
+  std::unique_ptr<icu::SimpleDateFormat> write;
+  std::unique_ptr<icu::GregorianCalendar> calendar;
+  std::vector<icu::UnicodeString> patterns;
+  // One formatter per read pattern, in the convention's calendar; and, made when first needed,
+  // the same with the Gregorian calendar (for conventions of another calendar).
+  std::vector<std::unique_ptr<icu::SimpleDateFormat>> read, readGregorian;
+  bool gregorianConvention = true;
+};
+
+Formats* Current() {
+  thread_local Formats f;
+  const std::string locale = RegionalDates::Locale();
+  if (f.write && f.locale == locale) return &f;
+  f = Formats{};
+  f.write = MakeFormat();
+  f.calendar = Gregorian();
+  if (!f.write || !f.calendar) {
+    f.write.reset();
+    return nullptr;
+  }
+  f.locale = locale;
+  f.patterns = ReadPatterns();
+  for (const icu::UnicodeString& pattern : f.patterns) {
+    f.read.emplace_back(static_cast<icu::SimpleDateFormat*>(f.write->clone()));
+    f.read.back()->applyPattern(pattern);
+  }
+  f.gregorianConvention = f.write->getCalendar()->getDynamicClassID() == icu::GregorianCalendar::getStaticClassID();
+  return &f;
+}
+
+std::optional<DateTime> ReadWith(std::vector<std::unique_ptr<icu::SimpleDateFormat>>& formats, const icu::UnicodeString& u) {
+  for (auto& fmt : formats)
+    if (std::optional<UDate> when = ParseWith(*fmt, u)) return FieldsOf(*when);
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::string RegionalDates::Format(const DateTime& t) {
-  auto cal = Gregorian();
-  auto fmt = MakeFormat();
-  if (!cal || !fmt) return {};
+  Formats* f = Current();
+  if (!f) return {};
   UErrorCode err = U_ZERO_ERROR;
-  cal->clear();
-  cal->set(t.year, t.month - 1, t.day, t.hour, t.minute, t.second);
-  const UDate when = cal->getTime(err);
+  f->calendar->clear();
+  f->calendar->set(t.year, t.month - 1, t.day, t.hour, t.minute, t.second);
+  const UDate when = f->calendar->getTime(err);
   if (U_FAILURE(err)) return {};
   icu::UnicodeString out;
-  fmt->format(when, out);
+  f->write->format(when, out);
   std::string s;
   out.toUTF8String(s);
   return s;
 }
 
 std::optional<DateTime> RegionalDates::Parse(std::string_view text) {
-  auto fmt = MakeFormat();
-  if (!fmt) return std::nullopt;
+  Formats* f = Current();
+  if (!f) return std::nullopt;
   const icu::UnicodeString u =
       Normalised(icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))));
   if (u.isEmpty()) return std::nullopt;
-  const std::vector<icu::UnicodeString> patterns = ReadPatterns();
-  std::optional<DateTime> read;
-  for (const icu::UnicodeString& pattern : patterns) {
-    fmt->applyPattern(pattern);
-    if (std::optional<UDate> when = ParseWith(*fmt, u)) {
-      read = FieldsOf(*when);
-      break;
-    }
-  }
+  std::optional<DateTime> read = ReadWith(f->read, u);
   // Earlier versions wrote the Gregorian numbers into conventions of another calendar (a Persian
   // date showed the Gregorian year 2026, which reads as centuries ahead): such a text reads with
   // the Gregorian calendar.
   const bool farAhead = read && read->year > DateTime::Now().year + 200;
-  auto cal = Gregorian();
-  if ((read && !farAhead) || !cal ||
-      fmt->getCalendar()->getDynamicClassID() == icu::GregorianCalendar::getStaticClassID())
-    return read;
-  fmt->adoptCalendar(cal.release());
-  for (const icu::UnicodeString& pattern : patterns) {
-    fmt->applyPattern(pattern);
-    if (std::optional<UDate> when = ParseWith(*fmt, u)) return FieldsOf(*when);
+  if ((read && !farAhead) || f->gregorianConvention) return read;
+  if (f->readGregorian.empty()) {
+    for (size_t i = 0; i < f->read.size(); ++i) {
+      f->readGregorian.emplace_back(static_cast<icu::SimpleDateFormat*>(f->read[i]->clone()));
+      if (auto cal = Gregorian()) f->readGregorian.back()->adoptCalendar(cal.release());
+      f->readGregorian.back()->applyPattern(f->patterns[i]);
+    }
   }
+  if (std::optional<DateTime> gregorian = ReadWith(f->readGregorian, u)) return gregorian;
   return read;
 }
 

@@ -127,6 +127,11 @@ TEST_F(StorageTest, ReadsTakeOnlyRegularFilesUpToTheCap) {
   // A link to a regular file is read like the file.
   std::filesystem::create_symlink(dir + "/ten", dir + "/to-ten");
   EXPECT_EQ(Files::ReadText(dir + "/to-ten").value_or(""), "0123456789");
+  // A file that says it is empty but has content (as the kernel's files do) reads whole, within the cap.
+  const std::string status = Files::ReadText("/proc/self/status").value_or("");
+  EXPECT_NE(status.find("VmRSS:"), std::string::npos);
+  EXPECT_EQ(status.back(), '\n');
+  EXPECT_FALSE(Files::ReadText("/proc/self/status", 16));
 }
 
 // Links planted in the data folder never carry a write, a new folder or a deletion out of it:
