@@ -12,6 +12,10 @@
 namespace eng {
 
 namespace {
+// Closer than this to the edge it springs back to, and slower than this a frame, the content is
+// at rest; an offset below kRoundingPixels is the bounds' rounding, not an offset.
+constexpr float kRestPixels = 0.25f, kRoundingPixels = 1e-3f;
+
 float RubberDelta(float overStretching, float viewSize) {
   if (viewSize <= 0) return 0;
   return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
@@ -188,6 +192,10 @@ void ScrollRect::LateUpdate() {
   Bounds b = GetBounds();
   Vector2 ppu = PixelsPerUnit();
   Vector2 offsetPx = CalculateOffset(b, {});
+  // What is left of an offset after the content was put at its edge is the bounds' rounding: it
+  // would move the content back and forth by a hair (and have it drawn again) every frame.
+  for (int a = 0; a < 2; ++a)
+    if (std::fabs(Axis(offsetPx, a)) < kRoundingPixels) Axis(offsetPx, a) = 0;
   Vector2 offset{offsetPx.x / ppu.x, offsetPx.y / ppu.y};
   if (!dragging_ && dt > 0 && (!(offset == Vector2{}) || !(velocity_ == Vector2{}))) {
     Vector2 position = content->anchoredPosition();
@@ -195,6 +203,12 @@ void ScrollRect::LateUpdate() {
       float& v = Axis(velocity_, a);
       if (movementType == MovementType::Elastic && Axis(offset, a) != 0) {
         float p = Axis(position, a);
+        if (std::fabs(Axis(offsetPx, a)) < kRestPixels && std::fabs(v * Axis(ppu, a) * dt) < kRestPixels) {
+          // The spring only ever nears its end: this close and this slow, the content is there.
+          Axis(position, a) = p + Axis(offset, a);
+          v = 0;
+          continue;
+        }
         Axis(position, a) = SmoothDamp(p, p + Axis(offset, a), v, elasticity, dt);
         if (std::fabs(v) < 1) v = 0;
       } else if (inertia) {
@@ -210,6 +224,10 @@ void ScrollRect::LateUpdate() {
       Vector2 d{(position.x - cur.x) * ppu.x, (position.y - cur.y) * ppu.y};
       Vector2 o = CalculateOffset(b, d);
       position = {position.x + o.x / ppu.x, position.y + o.y / ppu.y};
+      // Held at an edge, the content has no speed left along that axis (it would be pushed into
+      // the edge and put back, by a hair each way, until its speed had died away).
+      if (o.x != 0) velocity_.x = 0;
+      if (o.y != 0) velocity_.y = 0;
     }
     MoveContentTo(position);
   }

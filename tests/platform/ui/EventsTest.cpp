@@ -347,6 +347,43 @@ TEST_F(Events, PressedButtonShowsThePressedTint) {
 
 namespace {
 
+// However it was flung, a list comes to rest and stays there: held at a clamped end it loses
+// its speed, and an elastic end pulls it back to its edge, then no further. (The view's place is
+// one whose bounds do not come out round; a list creeping by hairs is redrawn every frame.)
+TEST_F(Events, AFlungListComesToRestAndStaysThere) {
+  for (MovementType type : {MovementType::Clamped, MovementType::Elastic}) {
+    GameObject* view = MakeImage("View", canvas, {0.3f, 13.7f}, {600, 800.3f})->gameObject();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = type;
+    GameObject* contentGo = MakeRect("Content", view, {0, 0}, {0, 66000.7f});
+    auto* content = contentGo->GetComponent<RectTransform>();
+    content->SetAnchors({0, 1}, {1, 1});
+    content->pivot = {0.5f, 1};
+    content->SetAnchoredPosition({0, 0});
+    scroll->content = content;
+    int changes = 0;
+    scroll->onValueChanged.AddListener([&changes](Vector2) { ++changes; });
+    content->SetAnchoredPosition({0, 300});
+    Frames(1);
+    Drag({540, 1200}, {540, 700}, 3);  // flung up the list, past its top
+    Frames(30);
+    if (type == MovementType::Clamped) {
+      EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f);
+      EXPECT_EQ(scroll->velocity().y, 0) << "held at its end, yet still pushing into it";
+    }
+    RunFor(8);
+    const Vector2 rest = content->anchoredPosition();
+    EXPECT_NEAR(rest.y, 0, 0.5f) << static_cast<int>(type);
+    changes = 0;
+    Frames(60);
+    EXPECT_EQ(content->anchoredPosition(), rest) << static_cast<int>(type);
+    EXPECT_EQ(changes, 0) << static_cast<int>(type);
+    GameObject::Destroy(view);
+    Frames(1);
+  }
+}
+
 // A vertical list (the gallery's shape): content taller than the view, top at the view's top.
 TEST_F(Events, VerticalScrollPositionAndDrag) {
   GameObject* view = MakeImage("View", canvas, {0, 0}, {600, 800})->gameObject();
