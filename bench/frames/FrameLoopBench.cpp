@@ -273,6 +273,10 @@ BENCHMARK(BM_GalleryScroll2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_GalleryIdle2000(benchmark::State& state) { Phase(state, "wait 1\n", 180); }
 BENCHMARK(BM_GalleryIdle2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The phase before still has the last fling's glide in it; by now the list is at rest.
+void BM_GalleryIdleSettled2000(benchmark::State& state) { Phase(state, "wait 1\n", 180); }
+BENCHMARK(BM_GalleryIdleSettled2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Memory over eight rounds of decorate -> save -> gallery: the resident size after each round.
 void BM_DecorateSaveGalleryCycles(benchmark::State& state) {
   static const char* kCycle =
