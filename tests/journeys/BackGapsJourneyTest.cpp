@@ -41,17 +41,25 @@ TEST_P(BackGapsJourney, TheBackKeyAsksClosesTheAlertAndWaitsForTheShare) {
   EXPECT_EQ(run.LogCount("native: startAction Save"), 1);
   EXPECT_FALSE(journey::Shot(s, "after_yes.png")) << "the app went on after Yes";
 
-  if (GetParam() == Backend::Window) {
-    // The question's card over the dimmed menu, the notice's dark card along the bottom.
+  if (journey::InWindow(GetParam())) {
+    // The question's card over the dimmed menu, the notice's dark card along the bottom; in
+    // reference units of each window's shape.
+    const bool wide = GetParam() == Backend::WindowWide;
+    const eng::Vector2 ref = journey::ReferenceOf(GetParam());
+    const eng::Vector2 card = wide ? eng::Vector2{675, 525} : eng::Vector2{140, 1000};
+    const eng::Vector2 menuOnly = wide ? eng::Vector2{1650, 225} : eng::Vector2{540, 1500};
+    const eng::Vector2 play = wide ? eng::Vector2{1290, 420} : eng::Vector2{410, 1090};
+    const eng::Vector2 toastAt = wide ? eng::Vector2{540, 900} : eng::Vector2{110, 1920 - 170};
     auto question = journey::Shot(s, "leave_question.png"), notice = journey::Shot(s, "shared_notice.png");
     auto menu = journey::Shot(s, "menu_again.png");
     ASSERT_TRUE(question && notice && menu);
     auto sum = [](eng::Color32 c) { return c.r + c.g + c.b; };
-    EXPECT_GT(sum(journey::PixelAt(*question, 140, 1000)), 3 * 230) << "the question's card";
-    EXPECT_LT(sum(journey::PixelAt(*question, 540, 1500)) + 60, sum(journey::PixelAt(*menu, 540, 1500))) << "the dimmed menu";
-    const eng::Color32 play = journey::PixelAt(*menu, 410, 1090);
-    EXPECT_GT(play.g, play.r + 30) << "the menu is back without the question";
-    const eng::Color32 toast = journey::PixelAt(*notice, 110, 1920 - 170);
+    EXPECT_GT(sum(journey::PixelAt(*question, card.x, card.y, ref)), 3 * 230) << "the question's card";
+    EXPECT_LT(sum(journey::PixelAt(*question, menuOnly.x, menuOnly.y, ref)) + 60, sum(journey::PixelAt(*menu, menuOnly.x, menuOnly.y, ref)))
+        << "the dimmed menu";
+    const eng::Color32 playButton = journey::PixelAt(*menu, play.x, play.y, ref);
+    EXPECT_GT(playButton.g, playButton.r + 30) << "the menu is back without the question";
+    const eng::Color32 toast = journey::PixelAt(*notice, toastAt.x, toastAt.y, ref);
     EXPECT_LT(sum(toast), 3 * 140) << "the notice's dark card";
     EXPECT_GT(toast.b, toast.g) << "the notice's dark card";
   }

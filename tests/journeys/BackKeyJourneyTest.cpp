@@ -43,16 +43,21 @@ TEST_P(BackKeyJourney, WalksBackAndLeavesFromTheMainMenu) {
   // Every press of the back key acts once.
   EXPECT_EQ(run.LogCount("Radimo escape za"), 13);
 
-  if (GetParam() == Backend::Window) {
-    // Back in the main menu, nothing covers the big green Play button (sampled beside its white triangle).
+  if (journey::InWindow(GetParam())) {
+    // Back in the main menu, nothing covers the big green Play button (sampled beside its white
+    // triangle); the dyeing screen showed the egg's light shell (on the centre line in portrait,
+    // in the left part in landscape).
+    const bool wide = GetParam() == Backend::WindowWide;
+    const eng::Vector2 ref = journey::ReferenceOf(GetParam());
+    const eng::Vector2 playAt = wide ? eng::Vector2{1290, 420} : eng::Vector2{410, 1090};
+    const eng::Vector2 shellAt = wide ? eng::Vector2{375, 525} : eng::Vector2{540, 620};
     auto shot = journey::Shot(s, "main_again.png");
     ASSERT_TRUE(shot);
-    eng::Color32 play = journey::PixelAt(*shot, 410, 1090);
+    eng::Color32 play = journey::PixelAt(*shot, playAt.x, playAt.y, ref);
     EXPECT_GT(play.g, play.r + 30) << int(play.r) << "," << int(play.g) << "," << int(play.b);
-    // The dyeing screen showed the egg: a light shell at the screen's centre line.
     auto kuvanje = journey::Shot(s, "kuvanje.png");
     ASSERT_TRUE(kuvanje);
-    eng::Color32 shell = journey::PixelAt(*kuvanje, 540, 620);
+    eng::Color32 shell = journey::PixelAt(*kuvanje, shellAt.x, shellAt.y, ref);
     EXPECT_GT(shell.r + shell.g + shell.b, 3 * 170);
   }
   if (!HasFailure()) journey::Remove(s);

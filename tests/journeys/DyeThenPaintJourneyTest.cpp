@@ -43,12 +43,16 @@ TEST_P(DyeThenPaintJourney, TheFirstStrokeAfterADipPaintsInTheSwatchColour) {
     EXPECT_GT(journey::ChangedTo(dyed, painted, step.brush), changed / 2);
   }
 
-  if (GetParam() == Backend::Window) {
-    // The swatch shows the colour that was painted.
+  if (journey::InWindow(GetParam())) {
+    // The first stroke shows on the egg on the screen.
+    EXPECT_GT(journey::EggPixelsDiffering(s, "shot_before_orange.png", "shot_after_orange.png", GetParam()), 50);
+    // The swatch shows the colour that was painted: the tool card's first circle, under the
+    // egg in portrait, beside it in landscape.
+    const eng::Vector2 at = GetParam() == Backend::WindowWide ? eng::Vector2{888, 390} : eng::Vector2{110, 1226};
     for (auto [shot, brush] : {std::pair{"shot_after_orange.png", kFirstBrush}, {"shot_after_red.png", kSecondBrush}}) {
       auto img = journey::Shot(s, shot);
       ASSERT_TRUE(img) << shot;
-      const eng::Color32 swatch = journey::PixelAt(*img, 110, 1226);
+      const eng::Color32 swatch = journey::PixelAt(*img, at.x, at.y, journey::ReferenceOf(GetParam()));
       EXPECT_NEAR(swatch.r, brush.r, 6) << shot;
       EXPECT_NEAR(swatch.g, brush.g, 6) << shot;
       EXPECT_NEAR(swatch.b, brush.b, 6) << shot;

@@ -41,12 +41,16 @@ TEST_P(GalleryJourney, OpenPaintSaveAsNewAndDeleteTheOld) {
                                 &missing))
       << missing << "\n" << run.log;
 
-  if (GetParam() == Backend::Window) {
-    // The new design's thumbnail heads the gallery: not the black of an entry without one.
+  if (journey::InWindow(GetParam())) {
+    // The stroke shows on the opened egg on the screen.
+    EXPECT_GT(journey::EggPixelsDiffering(s, "shot_opened.png", "shot_painted.png", GetParam()), 50);
+    // The new design's thumbnail heads the gallery: not the black of an entry without one (the
+    // list runs down the window in portrait, down its right part in landscape).
+    const eng::Vector2 at = GetParam() == Backend::WindowWide ? eng::Vector2{900, 150} : eng::Vector2{230, 300};
     for (const char* shot : {"gallery_three.png", "gallery_after.png"}) {
       auto g = journey::Shot(s, shot);
       ASSERT_TRUE(g) << shot;
-      const eng::Color32 thumb = journey::PixelAt(*g, 230, 300);
+      const eng::Color32 thumb = journey::PixelAt(*g, at.x, at.y, journey::ReferenceOf(GetParam()));
       EXPECT_GT(thumb.r + thumb.g + thumb.b, 150) << shot;
     }
   }

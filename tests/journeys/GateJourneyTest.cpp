@@ -62,11 +62,13 @@ TEST_P(GateJourney, NothingLeavesTheAppUntilAGrownUpAnswers) {
       << missing << "\n" << run.log;
   EXPECT_EQ(run.LogCount("OpenOutside: let through"), 3) << "nothing else left the app";
 
-  if (GetParam() == Backend::Window) {
-    // The gate's card, with its sum, lies over the options panel.
+  if (journey::InWindow(GetParam())) {
+    // The gate's card, with its sum, lies over the options panel (a tall card in portrait, a
+    // wide one in landscape).
+    const eng::Vector2 at = GetParam() == Backend::WindowWide ? eng::Vector2{600, 840} : eng::Vector2{540, 420};
     auto shot = journey::Shot(s, "shot_gate.png");
     ASSERT_TRUE(shot);
-    const eng::Color32 card = journey::PixelAt(*shot, 540, 420);
+    const eng::Color32 card = journey::PixelAt(*shot, at.x, at.y, journey::ReferenceOf(GetParam()));
     EXPECT_GT(card.r, 200);
   }
   if (!HasFailure()) journey::Remove(s);

@@ -195,13 +195,23 @@ int Differing(const std::optional<eng::DecodedImage>& a, const std::optional<eng
   return eggtest::DifferingPixels(a->pixels, b->pixels, rgbTolerance);
 }
 
-int DifferingIn(const Session& s, const char* a, const char* b, float x0, float y0, float x1, float y1, float step) {
+int DifferingIn(const Session& s, const char* a, const char* b, float x0, float y0, float x1, float y1, float step,
+                eng::Vector2 reference) {
   auto ia = Shot(s, a), ib = Shot(s, b);
   if (!ia || !ib) return -1;
   int n = 0;
   for (float y = y0; y < y1; y += step)
-    for (float x = x0; x < x1; x += step) n += !(PixelAt(*ia, x, y) == PixelAt(*ib, x, y));
+    for (float x = x0; x < x1; x += step) n += !(PixelAt(*ia, x, y, reference) == PixelAt(*ib, x, y, reference));
   return n;
+}
+
+eng::Vector2 ReferenceOf(Backend b) { return b == Backend::WindowWide ? kWide : kTall; }
+
+int EggPixelsDiffering(const Session& s, const char* a, const char* b, Backend backend) {
+  // Inside the egg's outline on the pattern and sticker screens: in the middle of a portrait
+  // window, at the left of a landscape one (reference units).
+  if (backend == Backend::WindowWide) return DifferingIn(s, a, b, 240, 400, 580, 860, 4, kWide);
+  return DifferingIn(s, a, b, 320, 320, 760, 940, 4, kTall);
 }
 
 int ChangedTo(const std::optional<eng::DecodedImage>& a, const std::optional<eng::DecodedImage>& b,

@@ -69,6 +69,12 @@ std::optional<eng::DecodedImage> Shot(const Session& s, const std::string& file)
 // Pixel (x, y) of a picture, in units of `reference` from the top left: 1080 x 1920 for the
 // portrait window, kWide for the landscape one.
 inline constexpr eng::Vector2 kTall{1080, 1920}, kWide{1920, 1080};
+// The reference of a backend's screenshots: kWide for the landscape window, else kTall.
+eng::Vector2 ReferenceOf(Backend b);
+// Sampled pixels of the egg, where it stands on the painting screens of the backend's window,
+// that differ between two screenshots of the session (-1 when either is missing): painting
+// shows on the screen.
+int EggPixelsDiffering(const Session& s, const char* a, const char* b, Backend backend);
 eng::Color32 PixelAt(const eng::DecodedImage& img, float refX, float refY, eng::Vector2 reference = kTall);
 // Pixels that differ between two pictures of the same size (-1 when they cannot be compared; the
 // tolerance as in eggtest::DifferingPixels), and of those the ones that became the given colour.
@@ -78,6 +84,7 @@ int ChangedTo(const std::optional<eng::DecodedImage>& a, const std::optional<eng
               eng::Color32 colour);
 // Sampled pixels (every `step` reference units) that differ inside a box (reference units from
 // the top left) of two screenshots of the session; -1 when either is missing.
-int DifferingIn(const Session& s, const char* a, const char* b, float x0, float y0, float x1, float y1, float step);
+int DifferingIn(const Session& s, const char* a, const char* b, float x0, float y0, float x1, float y1, float step,
+                eng::Vector2 reference = kTall);
 
 }  // namespace journey

@@ -25,22 +25,33 @@ TEST_P(LanguageJourney, ArabicKoreanAndBackToEnglish) {
   ASSERT_TRUE(prefs);
   EXPECT_NE(prefs->find("_eng"), std::string::npos);
 
-  if (GetParam() == Backend::Window) {
-    // The gallery button's caption on the main menu: another script in Arabic and in Korean.
-    EXPECT_GT(journey::DifferingIn(s, "english.png", "arabic.png", 420, 1300, 820, 1400, 4), 50);
-    EXPECT_GT(journey::DifferingIn(s, "english.png", "korean.png", 420, 1300, 820, 1400, 4), 50);
-    // The gallery entries' Load captions follow too.
-    EXPECT_GT(journey::DifferingIn(s, "gallery_english.png", "gallery_arabic.png", 560, 400, 800, 460, 4), 30);
-    // The options panel's title and Rate caption change with each language and come back with
-    // English.
+  if (journey::InWindow(GetParam())) {
+    // Boxes in reference units of each window's shape: the gallery button's caption on the main
+    // menu, a gallery entry's Load caption, the options panel's title and its Rate caption.
     struct Box {
       float x0, y0, x1, y1;
     };
-    for (Box b : {Box{200, 470, 880, 570}, Box{480, 1500, 820, 1600}}) {
-      EXPECT_GT(journey::DifferingIn(s, "options_english.png", "options_arabic.png", b.x0, b.y0, b.x1, b.y1, 4), 50);
-      EXPECT_GT(journey::DifferingIn(s, "options_english.png", "options_korean.png", b.x0, b.y0, b.x1, b.y1, 4), 50);
-      EXPECT_GT(journey::DifferingIn(s, "options_arabic.png", "options_korean.png", b.x0, b.y0, b.x1, b.y1, 4), 50);
-      EXPECT_EQ(journey::DifferingIn(s, "options_english.png", "options_english_again.png", b.x0, b.y0, b.x1, b.y1, 4), 0);
+    const bool wide = GetParam() == Backend::WindowWide;
+    const eng::Vector2 ref = journey::ReferenceOf(GetParam());
+    const Box gallery = wide ? Box{1290, 690, 1560, 775} : Box{420, 1300, 820, 1400};
+    const Box load = wide ? Box{1440, 190, 1620, 250} : Box{560, 400, 800, 460};
+    const Box title = wide ? Box{900, 110, 1350, 195} : Box{200, 470, 880, 570};
+    const Box rate = wide ? Box{420, 830, 640, 910} : Box{480, 1500, 820, 1600};
+    auto differing = [&](const char* a, const char* b, Box x) {
+      return journey::DifferingIn(s, a, b, x.x0, x.y0, x.x1, x.y1, 4, ref);
+    };
+    // The gallery button's caption: another script in Arabic and in Korean.
+    EXPECT_GT(differing("english.png", "arabic.png", gallery), 50);
+    EXPECT_GT(differing("english.png", "korean.png", gallery), 50);
+    // The gallery entries' Load captions follow too.
+    EXPECT_GT(differing("gallery_english.png", "gallery_arabic.png", load), 30);
+    // The options panel's title and Rate caption change with each language and come back with
+    // English.
+    for (Box b : {title, rate}) {
+      EXPECT_GT(differing("options_english.png", "options_arabic.png", b), 50);
+      EXPECT_GT(differing("options_english.png", "options_korean.png", b), 50);
+      EXPECT_GT(differing("options_arabic.png", "options_korean.png", b), 50);
+      EXPECT_EQ(differing("options_english.png", "options_english_again.png", b), 0);
     }
   }
   if (!HasFailure()) journey::Remove(s);
@@ -66,10 +77,14 @@ TEST_P(LanguageJourney, ARestartFindsSoundLanguageAndGalleryAsLeft) {
   EXPECT_NE(prefs->find("<string key=\"choosenLanguage\">_de</string>"), std::string::npos) << *prefs;
   EXPECT_NE(prefs->find("<int key=\"SoundOn\">0</int>"), std::string::npos) << *prefs;
 
-  if (GetParam() == Backend::Window) {
+  if (journey::InWindow(GetParam())) {
     // The options panel looks the same as when it was left: the sound button's off look and the
-    // German texts.
-    EXPECT_EQ(journey::DifferingIn(s, "options_left.png", "options_found.png", 80, 220, 1000, 1660, 4), 0);
+    // German texts (its card, in reference units of each window's shape).
+    if (GetParam() == Backend::WindowWide) {
+      EXPECT_EQ(journey::DifferingIn(s, "options_left.png", "options_found.png", 260, 90, 1660, 990, 4, journey::kWide), 0);
+    } else {
+      EXPECT_EQ(journey::DifferingIn(s, "options_left.png", "options_found.png", 80, 220, 1000, 1660, 4), 0);
+    }
   }
   if (!HasFailure()) journey::Remove(s);
 }

@@ -33,14 +33,18 @@ TEST_P(LeaveJourney, AskedOnlyWhenTheEggChangedSinceItWasSaved) {
   ASSERT_FALSE(index.numbers.empty());
   EXPECT_EQ(index.numbers.front(), 2);
 
-  if (GetParam() == Backend::Window) {
+  if (journey::InWindow(GetParam())) {
     // The question's card lies over a darkened screen: its middle is the card's light face.
+    const bool wide = GetParam() == Backend::WindowWide;
+    const eng::Vector2 ref = journey::ReferenceOf(GetParam());
+    const eng::Vector2 cardAt = wide ? eng::Vector2{960, 570} : eng::Vector2{540, 900};
+    const eng::Vector2 scrimAt = wide ? eng::Vector2{1650, 450} : eng::Vector2{40, 1880};
     auto shot = journey::Shot(s, "shot_leave.png");
     ASSERT_TRUE(shot);
-    const eng::Color32 card = journey::PixelAt(*shot, 540, 900);
+    const eng::Color32 card = journey::PixelAt(*shot, cardAt.x, cardAt.y, ref);
     EXPECT_GT(card.r, 200);
     EXPECT_GT(card.g, 200);
-    const eng::Color32 scrim = journey::PixelAt(*shot, 40, 1880);
+    const eng::Color32 scrim = journey::PixelAt(*shot, scrimAt.x, scrimAt.y, ref);
     EXPECT_LT(static_cast<int>(scrim.r) + scrim.g + scrim.b, static_cast<int>(card.r) + card.g + card.b - 100);
   }
   if (!HasFailure()) journey::Remove(s);

@@ -50,6 +50,12 @@ TEST_P(PaintingJourney, FreePaintingUndoAndRedo) {
   const std::set<int> banded = RowsThatDiffer(free1, journey::Shot(s, "pattern.png"));
   ASSERT_FALSE(banded.empty());
   EXPECT_LE(*banded.rbegin() - *banded.begin(), dyed->height / 8 + 2);
+
+  if (journey::InWindow(GetParam())) {
+    // On the screen the egg stands still until it is painted; the scribbles show on it.
+    EXPECT_EQ(journey::EggPixelsDiffering(s, "shot_dyed.png", "shot_dyed_again.png", GetParam()), 0);
+    EXPECT_GT(journey::EggPixelsDiffering(s, "shot_dyed.png", "shot_free.png", GetParam()), 200);
+  }
   if (!HasFailure()) journey::Remove(s);
 }
 
@@ -65,6 +71,9 @@ TEST_P(PaintingJourney, BrushSizes) {
   ASSERT_GT(smallPixels, 100);
   EXPECT_GT(largePixels, 3 * smallPixels) << smallPixels << " small, " << largePixels << " large";
   EXPECT_LT(largePixels, 6 * smallPixels) << smallPixels << " small, " << largePixels << " large";
+  if (journey::InWindow(GetParam())) {
+    EXPECT_GT(journey::EggPixelsDiffering(s, "shot_dyed.png", "shot_sizes.png", GetParam()), 100) << "the lines show on the egg";
+  }
   if (!HasFailure()) journey::Remove(s);
 }
 
