@@ -17,6 +17,9 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 struct Store {
   bool loaded = false;
+  // True while the file holds exactly `values`: a change to the value already there then needs
+  // no write (each write is flushed to lasting storage, which can take tens of milliseconds).
+  bool written = false;
   std::string path;
   std::map<std::string, Value> values;
 };
@@ -32,6 +35,7 @@ void Load() {
   s.loaded = true;
   s.path = path;
   s.values.clear();
+  s.written = false;
   auto text = Files::ReadText(path);
   if (!text) return;
   pugi::xml_document doc;
@@ -58,6 +62,7 @@ void Load() {
       s.values[key] = v;
     }
   }
+  s.written = true;
 }
 
 void Write() {
@@ -85,7 +90,18 @@ void Write() {
   std::ostringstream out;
   doc.save(out, "  ");
   Files::CreateDirectories(DataFolder::Get());
-  if (!Files::WriteText(s.path, out.str())) Log::Error("Preferences could not be saved");
+  s.written = Files::WriteText(s.path, out.str());
+  if (!s.written) Log::Error("Preferences could not be saved");
+}
+
+// Stores the value; the file is written unless it already holds that very value.
+void Put(const std::string& key, Value value) {
+  Load();
+  Store& s = S();
+  auto it = s.values.find(key);
+  if (s.written && it != s.values.end() && it->second == value) return;
+  s.values[key] = std::move(value);
+  Write();
 }
 
 template <class T> const T* Find(const std::string& key) {
@@ -113,21 +129,9 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& fa
   auto* v = Find<std::string>(key);
   return v ? *v : fallback;
 }
-void PlayerPrefs::SetInt(const std::string& key, int value) {
-  Load();
-  S().values[key] = value;
-  Write();
-}
-void PlayerPrefs::SetFloat(const std::string& key, float value) {
-  Load();
-  S().values[key] = value;
-  Write();
-}
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
-  Load();
-  S().values[key] = value;
-  Write();
-}
+void PlayerPrefs::SetInt(const std::string& key, int value) { Put(key, value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Put(key, value); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Put(key, value); }
 void PlayerPrefs::DeleteKey(const std::string& key) {
   Load();
   if (S().values.erase(key)) Write();
@@ -139,7 +143,7 @@ void PlayerPrefs::DeleteAll() {
 }
 void PlayerPrefs::Save() {
   Load();
-  Write();
+  if (!S().written) Write();
 }
 void PlayerPrefs::Reload() { S().loaded = false; }
 

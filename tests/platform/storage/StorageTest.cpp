@@ -59,6 +59,42 @@ TEST_F(StorageTest, TornOrCorruptPreferenceWrites) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "damaged"));
 }
 
+// Scenes store the sound and language on every start; the file is written only when a value
+// really changes, and a value whose write failed is written again when it is next stored.
+TEST_F(StorageTest, PreferencesWrittenOnlyWhenTheyChange) {
+  int writes = 0;
+  bool fail = false;
+  Files::SetWriteFault([&](const std::string& path, size_t) {
+    if (path.find("preferences.xml") != std::string::npos) ++writes;
+    return !fail;
+  });
+  PlayerPrefs::SetInt("SoundOn", 1);
+  PlayerPrefs::SetString("choosenLanguage", "_eng");
+  EXPECT_EQ(writes, 2);
+  PlayerPrefs::SetInt("SoundOn", 1);
+  PlayerPrefs::SetString("choosenLanguage", "_eng");
+  PlayerPrefs::Save();
+  EXPECT_EQ(writes, 2) << "nothing changed, nothing written";
+  PlayerPrefs::Reload();
+  PlayerPrefs::SetInt("SoundOn", 1);
+  EXPECT_EQ(writes, 2) << "the file read back holds the value already";
+  PlayerPrefs::SetInt("SoundOn", 0);
+  EXPECT_EQ(writes, 3);
+
+  fail = true;
+  {
+    LogCapture log;
+    PlayerPrefs::SetInt("SaveIndex", 9);
+  }
+  fail = false;
+  PlayerPrefs::SetInt("SaveIndex", 9);
+  EXPECT_EQ(writes, 5) << "the failed write is done again";
+  Files::SetWriteFault({});
+  PlayerPrefs::Reload();
+  EXPECT_EQ(PlayerPrefs::GetInt("SaveIndex"), 9);
+  EXPECT_EQ(PlayerPrefs::GetInt("SoundOn"), 0);
+}
+
 TEST_F(StorageTest, AtomicWriteReplacesWholeFile) {
   std::string f = dataDir + "/Save/XML/x.xml";
   EXPECT_TRUE(Files::CreateDirectories(dataDir + "/Save/XML"));
