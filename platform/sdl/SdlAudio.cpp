@@ -6,6 +6,7 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "platform/log/Log.h"
@@ -40,18 +41,50 @@ SdlAudioDevice::SdlAudioDevice() {
 SdlAudioDevice::~SdlAudioDevice() {
   if (open_) {
     Mix_HaltChannel(-1);
-    for (auto& [k, c] : chunks_)
+    for (auto& [k, c] : chunks_) {
+      if (c.pending.valid()) c.pending.wait();
       if (c.chunk) Mix_FreeChunk(c.chunk);
+    }
     Mix_CloseAudio();
   }
   if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip) {
+namespace {
+// Shorter clips, and clips at the device's rate, convert in well under a millisecond: they play
+// on the frame they are asked for.
+constexpr double kConvertAloneSeconds = 0.25;
+
+std::vector<uint8_t> Convert(SDL_AudioCVT cvt, const AudioClip& clip) {
+  const size_t len = clip.data.size() * sizeof(int16_t);
+  std::vector<uint8_t> bytes(len * static_cast<size_t>(std::max(1, cvt.len_mult)));
+  std::memcpy(bytes.data(), clip.data.data(), len);
+  cvt.len = static_cast<int>(len);
+  cvt.buf = bytes.data();
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return {};
+  bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+  return bytes;
+}
+}  // namespace
+
+Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip, bool& converting) {
+  converting = false;
   auto it = chunks_.find(clip.get());
   if (it != chunks_.end()) {
-    if (it->second.clip.lock() == clip) return it->second.chunk;
-    Mix_FreeChunk(it->second.chunk);  // a new clip at a freed one's address
+    Converted& c = it->second;
+    if (c.clip.lock() == clip) {
+      if (c.pending.valid()) {
+        if (c.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+          converting = true;
+          return nullptr;
+        }
+        if (!Finish(c)) return nullptr;
+      }
+      return c.chunk;
+    }
+    // A new clip at a freed one's address.
+    if (c.pending.valid()) c.pending.wait();
+    if (c.chunk) Mix_FreeChunk(c.chunk);
     chunks_.erase(it);
   }
   if (clip->data.empty() || clip->channels < 1 || clip->channels > 8 || clip->frequency <= 0) return nullptr;
@@ -61,20 +94,45 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip) {
     Log::Warning("Sound " + clip->name + " cannot be converted: " + SDL_GetError());
     return nullptr;
   }
-  Converted c;
+  Converted& c = chunks_[clip.get()];
   c.clip = clip;
-  size_t len = clip->data.size() * sizeof(int16_t);
-  c.bytes.resize(len * static_cast<size_t>(std::max(1, cvt.len_mult)));
-  std::memcpy(c.bytes.data(), clip->data.data(), len);
-  cvt.len = static_cast<int>(len);
-  cvt.buf = c.bytes.data();
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
-  c.bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+  const double seconds = static_cast<double>(clip->data.size()) / clip->channels / clip->frequency;
+  if (clip->frequency != deviceRate_ && seconds > kConvertAloneSeconds) {
+    // The clip stays alive with the helper; clips are never changed once loaded.
+    std::shared_ptr<const AudioClip> source = clip;
+    c.pending = std::async(std::launch::async, [cvt, source] { return Convert(cvt, *source); });
+    converting = true;
+    return nullptr;
+  }
+  c.pending = std::async(std::launch::deferred, [cvt, source = clip] { return Convert(cvt, *source); });
+  return Finish(c) ? c.chunk : nullptr;
+}
+
+bool SdlAudioDevice::Finish(Converted& c) {
+  c.bytes = c.pending.get();
+  if (c.bytes.empty()) {
+    if (auto clip = c.clip.lock()) Log::Warning("Sound " + clip->name + " could not be converted");
+    return false;
+  }
   c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
-  if (!c.chunk) return nullptr;
-  Mix_Chunk* chunk = c.chunk;
-  chunks_.emplace(clip.get(), std::move(c));
-  return chunk;
+  return c.chunk != nullptr;
+}
+
+void SdlAudioDevice::Poll() {
+  for (auto it = waiting_.begin(); it != waiting_.end();) {
+    auto chunk = chunks_.find(it->second.clip);
+    AudioClipPtr clip = chunk == chunks_.end() ? nullptr : chunk->second.clip.lock();
+    bool converting = false;
+    Mix_Chunk* ready = clip ? ChunkFor(clip, converting) : nullptr;
+    if (converting) {
+      ++it;
+      continue;
+    }
+    const int sourceId = it->first;
+    const Waiting w = it->second;
+    it = waiting_.erase(it);
+    if (ready) Start(sourceId, ready, w.loop, w.volume);
+  }
 }
 
 int SdlAudioDevice::ChannelOf(int sourceId) const {
@@ -90,8 +148,13 @@ int SdlAudioDevice::ChannelOf(int sourceId) const {
 void SdlAudioDevice::Play(int sourceId, const AudioClipPtr& clip, bool loop, float volume) {
   if (!open_ || !clip) return;
   Stop(sourceId);
-  Mix_Chunk* chunk = ChunkFor(clip);
-  if (!chunk) return;
+  bool converting = false;
+  Mix_Chunk* chunk = ChunkFor(clip, converting);
+  if (converting) waiting_[sourceId] = {clip.get(), loop, volume};
+  else if (chunk) Start(sourceId, chunk, loop, volume);
+}
+
+void SdlAudioDevice::Start(int sourceId, Mix_Chunk* chunk, bool loop, float volume) {
   int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (ch < 0 || ch >= kChannels) return;  // every channel busy: this sound is dropped
   Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -102,14 +165,18 @@ void SdlAudioDevice::Play(int sourceId, const AudioClipPtr& clip, bool loop, flo
 
 void SdlAudioDevice::Stop(int sourceId) {
   if (!open_) return;
+  waiting_.erase(sourceId);
   int ch = ChannelOf(sourceId);
   if (ch >= 0) Mix_HaltChannel(ch);
   channelOfSource_.erase(sourceId);
 }
 
-bool SdlAudioDevice::IsPlaying(int sourceId) const { return open_ && ChannelOf(sourceId) >= 0; }
+bool SdlAudioDevice::IsPlaying(int sourceId) const {
+  return open_ && (waiting_.count(sourceId) > 0 || ChannelOf(sourceId) >= 0);
+}
 
 void SdlAudioDevice::SetVolume(int sourceId, float volume) {
+  if (auto w = waiting_.find(sourceId); w != waiting_.end()) w->second.volume = volume;
   int ch = open_ ? ChannelOf(sourceId) : -1;
   if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }

@@ -103,7 +103,7 @@ bool SdlBackend::Init(const BackendConfig& config) {
     auto audio = std::make_shared<SdlAudioDevice>();
     if (audio->open()) {
       AudioDevice::Set(audio);
-      ownsAudio_ = true;
+      audio_ = audio;
     }
   }
   UpdateGeometry();
@@ -123,6 +123,7 @@ void SdlBackend::UpdateGeometry() {
 }
 
 void SdlBackend::PollEvents() {
+  if (audio_) audio_->Poll();
   ViewGeometry g{windowW_, windowH_, drawableW_, drawableH_};
   input_->BeginEvents(g);
   SDL_Event e;
@@ -249,8 +250,8 @@ std::vector<Color32> SdlBackend::ReadPixels(int x, int y, int w, int h) {
 
 void SdlBackend::Shutdown() {
   if (renderer_) FrameCapture::Set(nullptr);
-  if (ownsAudio_) AudioDevice::Set(nullptr);
-  ownsAudio_ = false;
+  if (audio_) AudioDevice::Set(nullptr);
+  audio_.reset();
   renderer_.reset();
   if (context_) SDL_GL_DeleteContext(context_);
   context_ = nullptr;

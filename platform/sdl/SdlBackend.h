@@ -19,6 +19,7 @@ namespace eng {
 
 class GlRenderer;
 class SdlInput;
+class SdlAudioDevice;
 
 class SdlBackend : public Backend {
  public:
@@ -66,7 +67,7 @@ class SdlBackend : public Backend {
   bool gles_ = false;
   bool quit_ = false;
   bool started_ = false;
-  bool ownsAudio_ = false;
+  std::shared_ptr<SdlAudioDevice> audio_;  // set while this backend's device is the active one
   bool vsync_ = false;
   bool drawn_ = false;      // this frame's picture is (being) drawn
   bool inRender_ = false;   // Render is telling the cameras, pass by pass

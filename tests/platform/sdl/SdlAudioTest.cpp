@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <SDL2/SDL.h>
+
 #include <cmath>
 
 #include "platform/sdl/SdlAudio.h"
@@ -35,6 +37,36 @@ TEST(SdlAudio, SourcesPlayLoopAndStopOnTheirOwn) {
   EXPECT_FALSE(dev.IsPlaying(2));
   dev.Stop(3);  // never played
   EXPECT_FALSE(dev.IsPlaying(3));
+}
+
+// A long clip at another rate than the device's (the music) is converted on a helper: its
+// source counts as playing at once, sounds once converted, and a stop meanwhile holds.
+TEST(SdlAudio, LongClipsConvertAsideAndStartWhenReady) {
+  eng::SdlAudioDevice dev;
+  if (!dev.open()) GTEST_SKIP() << "no sound driver here";
+  auto music = Tone(20);
+  dev.Play(1, music, true, 0.8f);
+  dev.Play(2, music, false, 1.0f);
+  EXPECT_TRUE(dev.IsPlaying(1));
+  EXPECT_TRUE(dev.IsWaiting(1));
+  dev.SetVolume(1, 0.5f);
+  dev.Stop(2);
+  EXPECT_FALSE(dev.IsPlaying(2));
+  dev.Play(3, Tone(0.1f), true, 1.0f);  // short: on a channel at once, whatever else converts
+  EXPECT_TRUE(dev.IsPlaying(3));
+  EXPECT_FALSE(dev.IsWaiting(3));
+  // Frames pass until the conversion is done (no time limit of its own: the machine may be busy).
+  while (dev.IsWaiting(1)) {
+    dev.Poll();
+    SDL_Delay(1);
+  }
+  EXPECT_TRUE(dev.IsPlaying(1)) << "the looping music sounds";
+  EXPECT_FALSE(dev.IsPlaying(2)) << "a source stopped while it waited stays silent";
+  dev.Play(5, music, false, 1.0f);  // converted once: plays at once from now on
+  EXPECT_FALSE(dev.IsWaiting(5));
+  EXPECT_TRUE(dev.IsPlaying(5));
+  dev.Stop(1);
+  EXPECT_FALSE(dev.IsPlaying(1));
 }
 
 TEST(SdlAudio, NoDeviceMeansSilenceNotFailure) {
