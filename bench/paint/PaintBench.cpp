@@ -1,6 +1,7 @@
 // Speed of the painting engine: single stamps, the recorded stroke (tests/support) with its
 // uploads, the dirty-pixel set against the plain text-keyed map, the whole-egg dye, sticker
-// laying, and undo and redo with the memory twenty recorded strokes hold (1024 x 1024).
+// laying, undo and redo with the memory twenty recorded strokes hold, and the pattern outline
+// (1024 x 1024).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "paint/Farbanje.h"
 #include "paint/StampBlendReference.h"
 #include "paint/StencilController.h"
+#include "paint/StencilGuide.h"
 #include "paint/TextKeyedDirtySet.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -222,3 +224,22 @@ void BM_Undo_OrdinaryStroke(benchmark::State& state) {
 BENCHMARK(BM_Undo_OrdinaryStroke)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The pattern's outline on the stencil surface, made whenever a pattern is chosen (and 0.3 s
+// after the decorating scene opens): a 1024 x 1024 picture with eight rows of round holes.
+void BM_PatternOutline(benchmark::State& state) {
+  PixelVector pixels(size_t(kSize) * kSize, Color32{255, 255, 255, 255});
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const int dx = x % 128 - 64, dy = y % 128 - 64;
+      if (dx * dx + dy * dy < 40 * 40) pixels[size_t(y) * kSize + x] = Color32{0, 0, 0, 0};
+    }
+  PixelArray picture;
+  picture.SetArray(kSize, std::make_shared<PixelVector>(std::move(pixels)));
+  PixelVector out;
+  for (auto _ : state) {
+    stencil_guide::PatternOutline(picture, out);
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_PatternOutline)->Unit(benchmark::kMillisecond);

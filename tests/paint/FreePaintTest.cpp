@@ -3,6 +3,9 @@
 // holes and lets the egg's own colours through everywhere else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "paint/StencilGuide.h"
 #include "tests/paint/PaintScene.h"
 
@@ -80,6 +83,39 @@ TEST(StencilGuide, APatternShowsAsRingsAroundItsHolesAndTransparentElsewhere) {
     picture.SetAllColors(fill);
     stencil_guide::PatternOutline(picture, out);
     for (const eng::Color32& p : out) ASSERT_EQ(p.a, 0);
+  }
+}
+
+// Against the outline's definition, pixel by pixel: a closed pixel whose nearest open pixel is
+// 1, 2 or 3 steps away (eight neighbours; rows wrap around the egg, the bottom and top do not)
+// takes ring 1, 2 or 3. Widths below, at and past the eight-pixel steps of the fast passes.
+TEST(StencilGuide, OutlineRingsMatchTheirDistanceFromTheHoles) {
+  const eng::Color32 rings[] = {{255, 255, 255, 230}, {60, 50, 70, 140}, {60, 50, 70, 50}};
+  for (int w : {1, 2, 3, 9, 16, 37}) {
+    const int h = 11;
+    PixelArray picture;
+    picture.SetArray(w, std::make_shared<PixelVector>(static_cast<size_t>(w) * h, eng::Color32{255, 0, 0, 255}));
+    unsigned seed = 7u + static_cast<unsigned>(w);
+    auto open = [&](int x, int y) { return picture.GetColor(x, y).a < 128; };
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        seed = seed * 1103515245u + 12345u;
+        if ((seed >> 16) % 9 == 0) picture.SetColor(x, y, eng::Color32{0, 0, 0, 0});
+      }
+    picture.SetColor(0, 5, eng::Color32{0, 0, 0, 0});  // a hole on the seam
+    PixelVector out;
+    stencil_guide::PatternOutline(picture, out);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        int nearest = 99;
+        for (int dy = -3; dy <= 3; ++dy)
+          for (int dx = -3; dx <= 3; ++dx) {
+            const int yy = y + dy, xx = ((x + dx) % w + w) % w;
+            if (yy >= 0 && yy < h && open(xx, yy)) nearest = std::min(nearest, std::max(std::abs(dx), std::abs(dy)));
+          }
+        const eng::Color32 want = open(x, y) || nearest > 3 ? eng::Color32{0, 0, 0, 0} : rings[nearest - 1];
+        ASSERT_EQ(out[static_cast<size_t>(y) * w + x], want) << "width " << w << " at " << x << "," << y;
+      }
   }
 }
 
