@@ -112,7 +112,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
   bool any = false;
   RaycastHit best;
   best.distance = INFINITY;
-  for (MeshCollider* c : GameObject::FindObjectsOfType<MeshCollider>()) {
+  for (MeshCollider* c : Instances<MeshCollider>::Enabled()) {
     const int layer = c->layer();
     if (layer < 0 || layer > 31 || !(static_cast<unsigned>(layerMask) & (1u << layer))) continue;
     RaycastHit h;
