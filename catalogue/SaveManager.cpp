@@ -17,6 +17,14 @@
 #include "platform/ui/ScreenShape.h"
 
 namespace {
+// Encodes and shrinks run on helper threads; the page has no threads, so there each runs on this
+// thread when its result is collected.
+#ifdef __EMSCRIPTEN__
+constexpr auto kHelperPolicy = std::launch::deferred;
+#else
+constexpr auto kHelperPolicy = std::launch::async;
+#endif
+
 DesignCanvas* Egg() {
   DesignCanvas* canvas = DesignCanvas::Installed();
   return canvas && canvas->HasEgg() ? canvas : nullptr;
@@ -151,11 +159,14 @@ eng::Routine SaveManager::SaveDesign() {
   const bool indexed = Parser::AddSaveItemXML();
   if (!indexed) eng::Log::Error("SaveDesign: the index could not be written; the entry is kept in memory");
 
-  // The frame now being prepared is drawn without the interface.
+  // The frames from now on are drawn without the interface. The square is read at the end of
+  // the next one, so that the files just written and the read-back are not paid in one frame.
   CameraOff cameraOff(interfejsCamera.get());
+  co_await eng::NextFrame{};
   co_await eng::WaitForEndOfFrame{};
 
-  // Step 1: capture the square of the frame just drawn.
+  // Step 1: capture the square of the frame just drawn. A helper shrinks it to a quarter and
+  // encodes it while the next two frames are drawn; it alone touches the thumbnail meanwhile.
   // Cut from the part of the screen the app draws in (a letterboxed screen's bars left out).
   const eng::Rect view = eng::ScreenView();
   ThumbnailCrop crop = CropFor(static_cast<int>(view.width), static_cast<int>(view.height));
@@ -167,15 +178,18 @@ eng::Routine SaveManager::SaveDesign() {
     auto thumbnail = std::make_shared<eng::Texture2D>(crop.side, crop.side, eng::TextureFormat::RGB24, false);
     thumbnail->ReadPixels(eng::Rect{float(crop.x), float(crop.y), float(crop.side), float(crop.side)}, 0, 0);
     thumbnail->Apply();
+    std::future<std::vector<uint8_t>> shrunk = std::async(kHelperPolicy, [thumbnail, side = crop.thumbSide] {
+      eng::ImageResize::Bilinear(*thumbnail, side, side);
+      return thumbnail->EncodeToPNG();
+    });
     co_await eng::WaitForEndOfFrame{};
 
-    // Step 2: shrink.
-    eng::ImageResize::Bilinear(*thumbnail, crop.thumbSide, crop.thumbSide);
+    // Step 2: the shrinking goes on.
     co_await eng::WaitForEndOfFrame{};
 
     // Step 3: write.
     const std::string path = SavePaths::ThumbFile(n);
-    WriteBytes(path, thumbnail->EncodeToPNG());
+    WriteBytes(path, shrunk.get());
     eng::Log::Info("CaptureScreenshot : " + path);
     co_await eng::NextFrame{};
 
@@ -209,15 +223,9 @@ std::optional<SaveManager::TextureEncodes> SaveManager::StartTextureEncodes() {
   // only; files and the log stay on this thread.
   auto mainCopy = std::make_shared<const eng::Texture2D>(*main);
   auto maskCopy = std::make_shared<const eng::Texture2D>(*mask);
-  // The page has no threads: there each encoding runs on this thread when it is collected.
-#ifdef __EMSCRIPTEN__
-  constexpr auto kPolicy = std::launch::deferred;
-#else
-  constexpr auto kPolicy = std::launch::async;
-#endif
   TextureEncodes e;
-  e.main = std::async(kPolicy, [mainCopy] { return mainCopy->EncodeToPNG(); });
-  e.mask = std::async(kPolicy, [maskCopy] { return maskCopy->EncodeToPNG(); });
+  e.main = std::async(kHelperPolicy, [mainCopy] { return mainCopy->EncodeToPNG(); });
+  e.mask = std::async(kHelperPolicy, [maskCopy] { return maskCopy->EncodeToPNG(); });
   return e;
 }
 

@@ -4,12 +4,14 @@
 #include "share/ShareManager.h"
 
 #include <algorithm>
+#include <future>
 
 #include "ads/AndroidExtension.h"
 #include "core/Aplikacija.h"
 #include "core/GlobalVariables.h"
 #include "platform/input/Input.h"
 #include "platform/scene3d/Camera.h"
+#include "platform/graphics/Png.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScreenShape.h"
@@ -45,6 +47,13 @@ ShareSquare InView(ShareSquare (*cut)(int, int)) {
   square.y += static_cast<int>(view.y);
   return square;
 }
+
+// The page has no threads: there the encoding runs on this thread when it is collected.
+#ifdef __EMSCRIPTEN__
+constexpr auto kHelperPolicy = std::launch::deferred;
+#else
+constexpr auto kHelperPolicy = std::launch::async;
+#endif
 
 // Puts the screen back as it was before the capture, once, however the capture ends.
 class CaptureScope {
@@ -145,10 +154,15 @@ eng::Routine ShareManager::Capture() {
     co_return;
   }
   textureShare = ReadSquare(square);
+  // Encoded by a helper from its own copy while the next frame is drawn.
+  std::future<std::vector<uint8_t>> encoded =
+      std::async(kHelperPolicy, [w = square.side, pixels = textureShare->GetPixels32()] {
+        return eng::Png::Encode(pixels.data(), w, w, false);
+      });
   co_await eng::WaitForEndOfFrame{};
 
+  std::vector<uint8_t> png = encoded.get();
   if (!textureShare) co_return;
-  std::vector<uint8_t> png = textureShare->EncodeToPNG();
   const std::string path = SharedFilePath();
   if (!eng::Files::WriteBytes(path, png.data(), png.size())) {
     // An older picture must not be shared in place of this one.
