@@ -83,6 +83,8 @@ int main(int argc, char** argv) {
     journey = std::move(*parsed);
   }
 
+  // The start scene's pictures decode on helpers while the window and its GL context open.
+  PrefetchScenePictures(0);
   std::unique_ptr<eng::Backend> backend;
 #ifdef EGG_HAVE_WINDOW
   if (!opts->headless) backend = std::make_unique<eng::SdlBackend>();

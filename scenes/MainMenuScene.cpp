@@ -7,6 +7,7 @@
 #include "platform/ui/Graphic.h"
 #include "scenes/Look.h"
 #include "scenes/MenuScreens.h"
+#include "scenes/Scenes.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiWidgets.h"
 #include "core/Menu.h"
@@ -42,4 +43,5 @@ void BuildMainMenuScene() {
   parts::MakeEventSystem();
   parts::MakeSoundManager();
   parts::MakeNativeBridge();
+  PrefetchScenePictures(1);
 }

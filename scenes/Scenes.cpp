@@ -2,6 +2,7 @@
 #include "scenes/Scenes.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/graphics/PicturePrefetch.h"
 #include "scenes/DecorScreens.h"
 #include "scenes/MenuScreens.h"
 
@@ -9,4 +10,14 @@ void RegisterScenes() {
   auto& w = eng::World::Get();
   w.RegisterScene(kMainMenuScene, 0, BuildMainMenuScene);
   w.RegisterScene(kDecorScene, 1, BuildDecorScene);
+}
+
+void PrefetchScenePictures(int buildIndex) {
+  // The large pictures each scene's builder loads (sheets, backgrounds, the egg's start pictures).
+  if (buildIndex == 0)
+    eng::PicturePrefetch::Start({"Texture/Interface", "Texture/Languages", "Texture/Backgrounds/Pastel"});
+  else if (buildIndex == 1)
+    eng::PicturePrefetch::Start({"Texture/Egg/MainTexStart", "Texture/Egg/GlitterMaskStart", "Texture/Egg/StencilBase",
+                                 "Texture/Patterns", "Texture/Stickers", "Texture/Emoticons",
+                                 "Texture/BackgroundButtons"});
 }

@@ -6,3 +6,7 @@ inline constexpr const char* kDecorScene = "Decorating";
 
 // Registers both scenes with the world.
 void RegisterScenes();
+// Starts decoding, on helper threads, the pictures the scene of this build index loads when it
+// is built: the start scene's before the window opens (which takes about as long), the
+// decorating scene's while the main menu is shown.
+void PrefetchScenePictures(int buildIndex);

@@ -133,6 +133,7 @@ struct Session {
     Log::SetStderrLevel(LogLevel::Error);
     PrepareDataFolder();
     double t0 = WallMs();
+    PrefetchScenePictures(0);  // as the app does before its window opens
     BackendConfig config;
     if (!backend.Init(config)) {
       error = "no window";

@@ -96,23 +96,29 @@ std::vector<uint8_t> Png::Encode(const Color32* pixels, int width, int height, b
 }
 
 std::optional<DecodedImage> Png::Decode(const uint8_t* data, size_t size) {
+  std::string error;
+  std::optional<DecodedImage> out = Decode(data, size, error);
+  if (!out) Log::Error(error);
+  return out;
+}
+
+std::optional<DecodedImage> Png::Decode(const uint8_t* data, size_t size, std::string& error) {
   if (!data || size == 0) {
-    Log::Error("PNG decode: no data");
+    error = "PNG decode: no data";
     return std::nullopt;
   }
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, data, size)) {
-    Log::Error(std::string("PNG decode: ") + image.message);
+    error = std::string("PNG decode: ") + image.message;
     png_image_free(&image);
     return std::nullopt;
   }
   if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(kMaxSide) ||
       image.height > static_cast<png_uint_32>(kMaxSide) ||
       static_cast<int64_t>(image.width) * image.height > kMaxPixels) {
-    Log::Error("PNG decode: image size " + std::to_string(image.width) + "x" + std::to_string(image.height) +
-               " is refused");
+    error = "PNG decode: image size " + std::to_string(image.width) + "x" + std::to_string(image.height) + " is refused";
     png_image_free(&image);
     return std::nullopt;
   }
@@ -125,12 +131,12 @@ std::optional<DecodedImage> Png::Decode(const uint8_t* data, size_t size) {
   // A negative row stride makes libpng write the top row last: rows come out from the bottom.
   const png_int_32 stride = -static_cast<png_int_32>(out.width * 4);
   if (!png_image_finish_read(&image, nullptr, out.pixels.data(), stride, nullptr)) {
-    Log::Error(std::string("PNG decode: ") + image.message);
+    error = std::string("PNG decode: ") + image.message;
     png_image_free(&image);
     return std::nullopt;
   }
   if (image.warning_or_error & PNG_IMAGE_ERROR) {
-    Log::Error(std::string("PNG decode: ") + image.message);
+    error = std::string("PNG decode: ") + image.message;
     return std::nullopt;
   }
   return out;

@@ -33,6 +33,8 @@ struct Png {
   // oversized input. Palette, grey and 16-bit images are converted to 8-bit RGBA.
   static std::optional<DecodedImage> Decode(const uint8_t* data, size_t size);
   static std::optional<DecodedImage> Decode(const std::vector<uint8_t>& bytes) { return Decode(bytes.data(), bytes.size()); }
+  // The same, with what went wrong put in error instead of the log: safe on a helper thread.
+  static std::optional<DecodedImage> Decode(const uint8_t* data, size_t size, std::string& error);
   // A new texture (RGBA32, or RGB24 when the file has no transparency), named name; null on failure.
   static std::shared_ptr<Texture2D> DecodeTexture(const std::vector<uint8_t>& bytes, const std::string& name = "");
 };

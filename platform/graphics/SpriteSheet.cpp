@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/graphics/PicturePrefetch.h"
 #include "platform/graphics/Png.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/log/Log.h"
@@ -14,6 +15,13 @@ std::string BaseName(const std::string& file) { return std::filesystem::path(fil
 }  // namespace
 
 TexturePtr ResourceLoader<Texture2D>::One(const std::string& file, const std::string& path) {
+  if (std::optional<DecodedImage> img = PicturePrefetch::Take(file)) {
+    auto tex = std::make_shared<Texture2D>(img->width, img->height,
+                                           img->hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24);
+    tex->SetPixels32(img->pixels);
+    tex->name = BaseName(file);
+    return tex;
+  }
   auto bytes = Files::ReadBytes(file);
   if (!bytes) {
     Log::Error("Texture resource could not be read: " + path);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/graphics/ImageResize.h"
+#include "platform/graphics/PicturePrefetch.h"
 #include "platform/graphics/Png.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/TextureFetch.h"
@@ -189,3 +190,40 @@ TEST(ImageResizeTest, BilinearShrinkKeepsFlatColoursAndAverages) {
   EXPECT_EQ(flat.width(), 270);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Resize"));
 }
+
+namespace {
+
+// Pictures decoded ahead on helpers load with the pixels a plain load gives, and are handed over
+// once; a damaged or missing one is left to the usual load, which logs what is wrong with it.
+TEST_F(ResourcesTest, PrefetchedPicturesLoadAsTheirFilesSay) {
+  ASSERT_TRUE(Files::WriteText(root + "/Texture/Broken.png", "not a png"));
+  const size_t before = PicturePrefetch::Pending();
+  PicturePrefetch::Start({"Texture/Backgrounds/Meadow", "Texture/Patterns", "Texture/Broken", "Texture/Missing"});
+  EXPECT_EQ(PicturePrefetch::Pending(), before + 3) << "nothing to decode ahead for a missing file";
+  PicturePrefetch::Start({"Texture/Patterns"});  // asked again while it is decoded
+  EXPECT_EQ(PicturePrefetch::Pending(), before + 3);
+
+  TexturePtr meadow = Resources::Load<Texture2D>("Texture/Backgrounds/Meadow");
+  ASSERT_TRUE(meadow);
+  auto plain = Png::Decode(*Files::ReadBytes(root + "/Texture/Backgrounds/Meadow.png"));
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(meadow->width(), 32);
+  EXPECT_EQ(meadow->height(), 16);
+  EXPECT_EQ(meadow->format(), TextureFormat::RGBA32);
+  EXPECT_EQ(meadow->name, "Meadow");
+  EXPECT_EQ(meadow->GetPixels32(), plain->pixels);
+  EXPECT_EQ(meadow->GetPixel32(0, 0), Color32(255, 0, 0, 255));
+  SpritePtr pattern = Named(Resources::LoadAll<Sprite>("Texture/Patterns"), "Pattern_1");
+  ASSERT_TRUE(pattern);
+  EXPECT_EQ(pattern->texture->width(), 256);
+  EXPECT_EQ(PicturePrefetch::Pending(), before + 1);
+
+  LogCapture log;
+  EXPECT_FALSE(Resources::Load<Texture2D>("Texture/Broken"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "PNG decode"));
+  EXPECT_EQ(PicturePrefetch::Pending(), before);
+  PicturePrefetch::Start({"Texture/Backgrounds/Meadow"});  // loaded and alive: not decoded again
+  EXPECT_EQ(PicturePrefetch::Pending(), before);
+}
+
+}  // namespace
