@@ -87,25 +87,26 @@ void BM_OpenGallery500UntilThumbnailsShown(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenGallery500UntilThumbnailsShown)->Unit(benchmark::kMillisecond);
 
-// One window pass over 500 entries whose window is already loaded (what every scroll frame costs).
-void BM_WindowPass500(benchmark::State& state) {
-  DataDir(500);
+// A gallery of count designs, opened, with its window's thumbnails loaded.
+eggtest::GalleryScene OpenedGallery(int count) {
+  DataDir(count);
   Fresh();
   eggtest::GalleryScene s = eggtest::GalleryScene::Build();
   s.list->OpenScroll();
   for (int i = 0; i < 120; ++i) eng::World::Get().Frame(kFrame);
+  return s;
+}
+
+// One window pass over 500 entries whose window is already loaded (what every scroll frame costs).
+void BM_WindowPass500(benchmark::State& state) {
+  eggtest::GalleryScene s = OpenedGallery(500);
   for (auto _ : state) s.list->OnScrolling();
 }
 BENCHMARK(BM_WindowPass500)->Unit(benchmark::kMicrosecond);
 
 // One frame of an open gallery whose window has loaded, idle (nothing changes), by length.
 void BM_IdleGalleryFrame(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  DataDir(count);
-  Fresh();
-  eggtest::GalleryScene s = eggtest::GalleryScene::Build();
-  s.list->OpenScroll();
-  for (int i = 0; i < 120; ++i) eng::World::Get().Frame(kFrame);
+  OpenedGallery(static_cast<int>(state.range(0)));
   for (auto _ : state) eng::World::Get().Frame(kFrame);
 }
 BENCHMARK(BM_IdleGalleryFrame)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
@@ -114,11 +115,7 @@ BENCHMARK(BM_IdleGalleryFrame)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecon
 // recycled as entries enter, and their thumbnails requested.
 void BM_ScrollingGalleryFrame(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  DataDir(count);
-  Fresh();
-  eggtest::GalleryScene s = eggtest::GalleryScene::Build();
-  s.list->OpenScroll();
-  for (int i = 0; i < 120; ++i) eng::World::Get().Frame(kFrame);
+  eggtest::GalleryScene s = OpenedGallery(count);
   float v = 1;
   const float step = 0.2f / static_cast<float>(count);
   for (auto _ : state) {

@@ -56,6 +56,18 @@ class DragRecorder : public ComponentBase<DragRecorder>, public IBeginDragHandle
 
 class Events : public eggtest::UiTest {
  protected:
+  // A vertical list (the gallery's shape) whose content, height tall, hangs from the view's top.
+  ScrollRect* VerticalList(Vector2 pos, Vector2 size, float height, RectTransform*& content) {
+    GameObject* view = MakeImage("View", canvas, pos, size)->gameObject();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    content = MakeRect("Content", view, {0, 0}, {0, height})->GetComponent<RectTransform>();
+    content->SetAnchors({0, 1}, {1, 1});
+    content->pivot = {0.5f, 1};
+    content->SetAnchoredPosition({0, 0});
+    scroll->content = content;
+    return scroll;
+  }
   void SetUp() override {
     UiTest::SetUp();
     log.clear();
@@ -352,16 +364,9 @@ namespace {
 // one whose bounds do not come out round; a list creeping by hairs is redrawn every frame.)
 TEST_F(Events, AFlungListComesToRestAndStaysThere) {
   for (MovementType type : {MovementType::Clamped, MovementType::Elastic}) {
-    GameObject* view = MakeImage("View", canvas, {0.3f, 13.7f}, {600, 800.3f})->gameObject();
-    auto* scroll = view->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
+    RectTransform* content = nullptr;
+    ScrollRect* scroll = VerticalList({0.3f, 13.7f}, {600, 800.3f}, 66000.7f, content);
     scroll->movementType = type;
-    GameObject* contentGo = MakeRect("Content", view, {0, 0}, {0, 66000.7f});
-    auto* content = contentGo->GetComponent<RectTransform>();
-    content->SetAnchors({0, 1}, {1, 1});
-    content->pivot = {0.5f, 1};
-    content->SetAnchoredPosition({0, 0});
-    scroll->content = content;
     int changes = 0;
     scroll->onValueChanged.AddListener([&changes](Vector2) { ++changes; });
     content->SetAnchoredPosition({0, 300});
@@ -379,23 +384,16 @@ TEST_F(Events, AFlungListComesToRestAndStaysThere) {
     Frames(60);
     EXPECT_EQ(content->anchoredPosition(), rest) << static_cast<int>(type);
     EXPECT_EQ(changes, 0) << static_cast<int>(type);
-    GameObject::Destroy(view);
+    GameObject::Destroy(scroll->gameObject());
     Frames(1);
   }
 }
 
 // A vertical list (the gallery's shape): content taller than the view, top at the view's top.
 TEST_F(Events, VerticalScrollPositionAndDrag) {
-  GameObject* view = MakeImage("View", canvas, {0, 0}, {600, 800})->gameObject();
-  auto* scroll = view->AddComponent<ScrollRect>();
-  scroll->horizontal = false;
+  RectTransform* content = nullptr;
+  ScrollRect* scroll = VerticalList({0, 0}, {600, 800}, 2400, content);
   scroll->inertia = false;
-  GameObject* contentGo = MakeRect("Content", view, {0, 0}, {0, 2400});
-  auto* content = contentGo->GetComponent<RectTransform>();
-  content->SetAnchors({0, 1}, {1, 1});
-  content->pivot = {0.5f, 1};
-  content->SetAnchoredPosition({0, 0});
-  scroll->content = content;
   Frames(1);
   EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4f);  // at the top
   struct Case { float normalized, anchoredY; };
