@@ -4,8 +4,10 @@
 // decorate, save and gallery (the resident size after each). Each phase reports the median, p99
 // and worst frame (wall time from its start to its finished picture, without the 60 Hz pacing)
 // and the CPU per frame and in cores (process CPU time of every thread: the renderer rasterises
-// on its own threads, partly after the frame). The first benchmark is a plain window that only
-// clears and swaps, measured the same way in the same run. The phases share one session, in order.
+// on its own threads, partly after the frame), and the p99 and worst of the frame thread's own
+// CPU time per frame, which a machine busy with other work inflates far less than wall time. The
+// first benchmark is a plain window that only clears and swaps, measured the same way in the same
+// run. The phases share one session, in order.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
@@ -43,6 +45,11 @@ double CpuMs() {
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 double WallMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -56,9 +63,11 @@ long RssMb() {
 // Frame figures of one phase.
 struct Frames {
   std::vector<double> work;  // ms of each frame's work
+  std::vector<double> mainCpu;  // ms of the frame thread's own CPU in each frame
   double cpuStart = 0, wallStart = 0;
   void Begin() {
     work.clear();
+    mainCpu.clear();
     cpuStart = CpuMs();
     wallStart = WallMs();
   }
@@ -72,6 +81,10 @@ struct Frames {
     state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
     state.counters["worst_ms"] = ms.back();
     state.counters["cpu_ms_per_frame"] = cpu / static_cast<double>(ms.size());
+    std::vector<double> own = mainCpu;
+    std::sort(own.begin(), own.end());
+    state.counters["main_cpu_p99_ms"] = own[std::min(own.size() - 1, own.size() * 99 / 100)];
+    state.counters["main_cpu_worst_ms"] = own.back();
     state.counters["cores"] = wall > 0 ? cpu / wall : 0;
     state.counters["rss_mb"] = static_cast<double>(RssMb());
   }
@@ -82,10 +95,11 @@ struct Frames {
 // apart from the pacing wait.
 void TimedFrame(SdlBackend& backend, Frames& f) {
   float dt = backend.NextFrameTime();
-  double t0 = WallMs();
+  double t0 = WallMs(), c0 = ThreadCpuMs();
   World::Get().Frame(dt);
   backend.renderer()->ReadPixels(0, 0, 1, 1);
   f.work.push_back(WallMs() - t0);
+  f.mainCpu.push_back(ThreadCpuMs() - c0);
 }
 
 // A data folder with kGallerySize designs in the index, each with a 256 x 256 thumbnail.
@@ -125,14 +139,14 @@ struct Session {
   std::unique_ptr<FrameLoop> loop;
   bool ok = false;
   std::string error;
-  double startMs = 0;
+  double startMs = 0, startCpuMs = 0;
 
   Session() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Log::SetStderrLevel(LogLevel::Error);
     PrepareDataFolder();
-    double t0 = WallMs();
+    double t0 = WallMs(), c0 = ThreadCpuMs();
     PrefetchScenePictures(0);  // as the app does before its window opens
     BackendConfig config;
     if (!backend.Init(config)) {
@@ -146,6 +160,7 @@ struct Session {
     Frames first;
     TimedFrame(backend, first);
     startMs = WallMs() - t0;
+    startCpuMs = ThreadCpuMs() - c0;
     ok = true;
   }
   ~Session() {
@@ -221,6 +236,7 @@ void BM_Start(benchmark::State& state) {
   for (auto _ : state) {
   }
   state.counters["first_frame_ms"] = s.startMs;
+  state.counters["first_frame_main_cpu_ms"] = s.startCpuMs;
   state.counters["rss_mb"] = static_cast<double>(RssMb());
 }
 BENCHMARK(BM_Start)->Iterations(1)->Unit(benchmark::kMillisecond);
