@@ -29,14 +29,17 @@ try {
   for (let run = 0; run < 5; ++run) {
     const page = await browser.newPage();
     await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 1, hasTouch: true });
-    // The first frame after main: the main menu is built and drawn, and takes input.
+    // The first frame after main: the main menu is built and drawn, and takes input. Timed as
+    // the browser's loop returns from that frame (the picture is presented right after), not
+    // at a later animation frame that work queued behind it may delay.
     await page.evaluateOnNewDocument(() => {
-      const poll = () => {
-        if (typeof Module !== "undefined" && Module.calledRun && Module._egg_frame_count() >= 1) {
-          window.eggFirstFrame = performance.now();
-        } else requestAnimationFrame(poll);
+      window.eggTest = {
+        setUp(Module) {
+          Module.postMainLoop = () => {
+            if (window.eggFirstFrame === undefined && Module._egg_frame_count() >= 1) window.eggFirstFrame = performance.now();
+          };
+        },
       };
-      requestAnimationFrame(poll);
     });
     await page.goto(server.url, { waitUntil: "load" });
     await page.waitForFunction(() => window.eggFirstFrame !== undefined, { timeout: 60000 });

@@ -64,40 +64,93 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<uint8_t>& b, con
   return fail("no sample data");
 }
 
+namespace {
+// An open Ogg Vorbis stream over bytes, checked to be one the engine plays.
+struct OggStream {
+  stb_vorbis* v = nullptr;
+  stb_vorbis_info info{};
+  unsigned frames = 0;
+  ~OggStream() {
+    if (v) stb_vorbis_close(v);
+  }
+};
+
+// Opens the stream; on failure returns the reason and leaves s.v null.
+std::string OpenOgg(const std::vector<uint8_t>& b, OggStream& s) {
+  if (b.size() < 4 || std::memcmp(b.data(), "OggS", 4) != 0) return "not an Ogg file";
+  if (b.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return "too large";
+  int error = 0;
+  s.v = stb_vorbis_open_memory(b.data(), static_cast<int>(b.size()), &error, nullptr);
+  if (!s.v) return "not an Ogg Vorbis stream (" + std::to_string(error) + ")";
+  s.info = stb_vorbis_get_info(s.v);
+  s.frames = stb_vorbis_stream_length_in_samples(s.v);
+  const bool usable = s.info.channels >= 1 && s.info.channels <= 2 && s.info.sample_rate >= 1000 &&
+                      s.info.sample_rate <= 192000 && s.frames > 0 && s.frames <= 192000u * 3600u;
+  if (!usable) {
+    const std::string why = "unsupported stream (" + std::to_string(s.info.channels) + " channels, " +
+                            std::to_string(s.info.sample_rate) + " Hz)";
+    stb_vorbis_close(s.v);
+    s.v = nullptr;
+    return why;
+  }
+  return {};
+}
+
+// Every sample of an open stream; fewer than its length promised when it breaks off.
+std::vector<int16_t> DecodeAll(OggStream& s) {
+  std::vector<int16_t> out(size_t(s.frames) * s.info.channels);
+  size_t at = 0;
+  while (at < out.size()) {
+    const int got = stb_vorbis_get_samples_short_interleaved(s.v, s.info.channels, out.data() + at,
+                                                             static_cast<int>(out.size() - at));
+    if (got <= 0) break;
+    at += size_t(got) * s.info.channels;
+  }
+  out.resize(at);
+  return out;
+}
+}  // namespace
+
 std::shared_ptr<AudioClip> AudioClip::FromOgg(const std::vector<uint8_t>& b, const std::string& name) {
-  auto fail = [&](const std::string& why) {
+  auto clip = FromOggDeferred(b, name);
+  if (!clip || !clip->Decode()) return nullptr;
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromOggDeferred(std::vector<uint8_t> b, const std::string& name) {
+  OggStream s;
+  if (std::string why = OpenOgg(b, s); !why.empty()) {
     Log::Error("Audio clip " + name + ": " + why);
     return nullptr;
-  };
-  if (b.size() < 4 || std::memcmp(b.data(), "OggS", 4) != 0) return fail("not an Ogg file");
-  if (b.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return fail("too large");
-  int error = 0;
-  stb_vorbis* v = stb_vorbis_open_memory(b.data(), static_cast<int>(b.size()), &error, nullptr);
-  if (!v) return fail("not an Ogg Vorbis stream (" + std::to_string(error) + ")");
-  const stb_vorbis_info info = stb_vorbis_get_info(v);
-  const unsigned frames = stb_vorbis_stream_length_in_samples(v);
+  }
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
-  clip->channels = info.channels;
-  clip->frequency = static_cast<int>(info.sample_rate);
-  const bool usable = info.channels >= 1 && info.channels <= 2 && info.sample_rate >= 1000 && info.sample_rate <= 192000 &&
-                      frames > 0 && frames <= 192000u * 3600u;
-  if (usable) {
-    clip->data.resize(size_t(frames) * info.channels);
-    size_t at = 0;
-    while (at < clip->data.size()) {
-      const int got = stb_vorbis_get_samples_short_interleaved(v, info.channels, clip->data.data() + at,
-                                                               static_cast<int>(clip->data.size() - at));
-      if (got <= 0) break;
-      at += size_t(got) * info.channels;
-    }
-    clip->data.resize(at);
-  }
-  stb_vorbis_close(v);
-  if (!usable) return fail("unsupported stream (" + std::to_string(info.channels) + " channels, " +
-                           std::to_string(info.sample_rate) + " Hz)");
-  if (clip->data.size() < size_t(frames) * info.channels) return fail("truncated stream");
+  clip->channels = s.info.channels;
+  clip->frequency = static_cast<int>(s.info.sample_rate);
+  clip->pendingFrames_ = static_cast<int>(s.frames);
+  clip->encoded_ = std::make_shared<const std::vector<uint8_t>>(std::move(b));
   return clip;
+}
+
+std::vector<int16_t> AudioClip::DecodedCopy() const {
+  if (!encoded_) return data;
+  OggStream s;
+  if (std::string why = OpenOgg(*encoded_, s); !why.empty()) {
+    Log::Error("Audio clip " + name + ": " + why);
+    return {};
+  }
+  std::vector<int16_t> out = DecodeAll(s);
+  if (out.size() < size_t(pendingFrames_) * channels) {
+    Log::Error("Audio clip " + name + ": truncated stream");
+    return {};
+  }
+  return out;
+}
+
+bool AudioClip::Decode() {
+  if (!decodePending()) return true;
+  data = DecodedCopy();
+  return !data.empty();
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::vector<uint8_t>& b, const std::string& name) {
@@ -130,7 +183,9 @@ AudioClipPtr ResourceLoader<AudioClip>::One(const std::string& file, const std::
     Log::Error("Audio resource could not be read: " + path);
     return nullptr;
   }
-  return AudioClip::FromFile(*bytes, std::filesystem::path(file).stem().string());
+  const std::string name = std::filesystem::path(file).stem().string();
+  if (bytes->size() >= 4 && std::memcmp(bytes->data(), "OggS", 4) == 0) return AudioClip::FromOggDeferred(std::move(*bytes), name);
+  return AudioClip::FromWav(*bytes, name);
 }
 
 std::vector<AudioClipPtr> ResourceLoader<AudioClip>::All(const std::string& file, const std::string& path) {

@@ -9,6 +9,10 @@
 #include <chrono>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/log/Log.h"
 
 namespace eng {
@@ -16,7 +20,13 @@ namespace {
 constexpr int kChannels = 32;
 }
 
+SdlAudioDevice*& SdlAudioDevice::LiveDevice() {
+  static SdlAudioDevice* live = nullptr;
+  return live;
+}
+
 SdlAudioDevice::SdlAudioDevice() {
+  LiveDevice() = this;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("No sound: ") + SDL_GetError());
     return;
@@ -39,6 +49,7 @@ SdlAudioDevice::SdlAudioDevice() {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+  if (LiveDevice() == this) LiveDevice() = nullptr;
   if (open_) {
     Mix_HaltChannel(-1);
     for (auto& [k, c] : chunks_) {
@@ -55,10 +66,15 @@ namespace {
 // on the frame they are asked for.
 constexpr double kConvertAloneSeconds = 0.25;
 
+// A clip still to decode (Ogg) is decoded here too, into a copy: the clip itself is not changed.
 std::vector<uint8_t> Convert(SDL_AudioCVT cvt, const AudioClip& clip) {
-  const size_t len = clip.data.size() * sizeof(int16_t);
+  std::vector<int16_t> decoded;
+  if (clip.decodePending()) decoded = clip.DecodedCopy();
+  const std::vector<int16_t>& pcm = clip.decodePending() ? decoded : clip.data;
+  if (pcm.empty()) return {};
+  const size_t len = pcm.size() * sizeof(int16_t);
   std::vector<uint8_t> bytes(len * static_cast<size_t>(std::max(1, cvt.len_mult)));
-  std::memcpy(bytes.data(), clip.data.data(), len);
+  std::memcpy(bytes.data(), pcm.data(), len);
   cvt.len = static_cast<int>(len);
   cvt.buf = bytes.data();
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return {};
@@ -87,7 +103,7 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip, bool& converting) 
     if (c.chunk) Mix_FreeChunk(c.chunk);
     chunks_.erase(it);
   }
-  if (clip->data.empty() || clip->channels < 1 || clip->channels > 8 || clip->frequency <= 0) return nullptr;
+  if (clip->samples() <= 0 || clip->channels < 1 || clip->channels > 8 || clip->frequency <= 0) return nullptr;
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->frequency, deviceFormat_,
                         static_cast<Uint8>(deviceChannels_), deviceRate_) < 0) {
@@ -96,11 +112,20 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip, bool& converting) 
   }
   Converted& c = chunks_[clip.get()];
   c.clip = clip;
-  const double seconds = static_cast<double>(clip->data.size()) / clip->channels / clip->frequency;
-  if (clip->frequency != deviceRate_ && seconds > kConvertAloneSeconds) {
+  const double seconds = static_cast<double>(clip->samples()) / clip->frequency;
+  if ((clip->frequency != deviceRate_ && seconds > kConvertAloneSeconds) || clip->decodePending()) {
     // The clip stays alive with the helper; clips are never changed once loaded.
     std::shared_ptr<const AudioClip> source = clip;
+#ifdef __EMSCRIPTEN__
+    // The page has no threads: the work runs just after the browser's frame instead.
+    c.pending = std::async(std::launch::deferred, [cvt, source] { return Convert(cvt, *source); });
+    if (!finishScheduled_) {
+      finishScheduled_ = true;
+      emscripten_async_call(&SdlAudioDevice::FinishAfterFrame, this, 0);
+    }
+#else
     c.pending = std::async(std::launch::async, [cvt, source] { return Convert(cvt, *source); });
+#endif
     converting = true;
     return nullptr;
   }
@@ -116,6 +141,16 @@ bool SdlAudioDevice::Finish(Converted& c) {
   }
   c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
   return c.chunk != nullptr;
+}
+
+void SdlAudioDevice::FinishAfterFrame(void* device) {
+  // The device may have closed before the browser called back.
+  if (LiveDevice() != device) return;
+  auto* self = static_cast<SdlAudioDevice*>(device);
+  self->finishScheduled_ = false;
+  for (auto& [key, c] : self->chunks_)
+    if (c.pending.valid()) self->Finish(c);
+  self->Poll();
 }
 
 void SdlAudioDevice::Poll() {

@@ -1,7 +1,7 @@
 // Sound through SDL2_mixer: each playing source on a mixer channel, clips converted once to the
-// device's format. A long clip that must be resampled (the music) is converted on a helper
-// thread: its source counts as playing at once and starts sounding on the frame the conversion
-// is ready (Poll). Without a sound device (or with SDL_AUDIODRIVER=dummy) it stays silent and
+// device's format. A long clip that must be resampled (the music), or a clip still to decode, is
+// converted on a helper thread (in the page, just after the browser's frame): its source counts
+// as playing at once and starts sounding on the frame the conversion is ready (Poll). Without a sound device (or with SDL_AUDIODRIVER=dummy) it stays silent and
 // every call is a harmless no-op.
 #pragma once
 #include <future>
@@ -48,6 +48,9 @@ class SdlAudioDevice : public AudioDevice {
   Mix_Chunk* ChunkFor(const AudioClipPtr& clip, bool& converting);
   // Takes a finished conversion's bytes as the clip's chunk; false when it failed.
   bool Finish(Converted& c);
+  // In the page: the conversions run inline, called back just after the browser's frame.
+  static void FinishAfterFrame(void* device);
+  static SdlAudioDevice*& LiveDevice();  // the open device, for that callback to check
   void Start(int sourceId, Mix_Chunk* chunk, bool loop, float volume);
   int ChannelOf(int sourceId) const;  // -1 when the source is not on a channel now
 
@@ -60,6 +63,7 @@ class SdlAudioDevice : public AudioDevice {
   std::map<int, Waiting> waiting_;
   std::vector<int> sourceOnChannel_;
   std::vector<Mix_Chunk*> chunkOnChannel_;
+  bool finishScheduled_ = false;
 };
 
 }  // namespace eng

@@ -1,5 +1,5 @@
-// Ogg Vorbis clips: decoded whole to the samples the encoder was given, bad bytes refused with a
-// logged error, and an .ogg resource chosen over a .wav of the same name. The files are sox's
+// Ogg Vorbis clips: decoded whole (at once or deferred) to the samples the encoder was given, bad
+// bytes refused with a logged error, and an .ogg resource chosen over a .wav of the same name. The files are sox's
 // "synth 0.3 sine 440 vol 0.5" at 22050 Hz mono and "synth 0.2 sine 440 sine 660 vol 0.5" at
 // 44100 Hz stereo, encoded with -C 6 (the quality the page's sounds use).
 #include <gtest/gtest.h>
@@ -77,6 +77,32 @@ TEST(OggClip, BadBytesAreRefusedWithALoggedError) {
   }
 }
 
+TEST(OggClip, ADeferredDecodeKnowsItsLengthAndDecodesTheSameSamples) {
+  const std::vector<uint8_t> bytes = TestFile("tone-stereo.ogg");
+  auto whole = AudioClip::FromOgg(bytes, "Tone");
+  auto later = AudioClip::FromOggDeferred(bytes, "Tone");
+  ASSERT_TRUE(whole && later);
+  EXPECT_TRUE(later->decodePending());
+  EXPECT_TRUE(later->data.empty()) << "nothing decoded yet";
+  EXPECT_EQ(later->samples(), 8820);
+  EXPECT_NEAR(later->length(), 0.2f, 1e-4);
+  EXPECT_EQ(later->channels, 2);
+  EXPECT_EQ(later->frequency, 44100);
+  EXPECT_EQ(later->DecodedCopy(), whole->data);
+  EXPECT_TRUE(later->decodePending()) << "a copy leaves the clip as it was";
+  EXPECT_TRUE(later->Decode());
+  EXPECT_FALSE(later->decodePending());
+  EXPECT_EQ(later->data, whole->data);
+  EXPECT_EQ(later->samples(), 8820);
+  EXPECT_TRUE(later->Decode()) << "a second decode is a no-op";
+  EXPECT_EQ(later->data, whole->data);
+
+  // Bytes that are no stream are refused at once, not at the decode.
+  LogCapture log;
+  EXPECT_EQ(AudioClip::FromOggDeferred({'O', 'g', 'g', 'S'}, "Bad"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Audio clip Bad"));
+}
+
 TEST(OggClip, AnOggResourceIsTakenBeforeAWavOfTheSameName) {
   const std::string root = eggtest::MakeTempDir("eggogg-");
   auto oldRoots = Resources::Roots();
@@ -95,6 +121,10 @@ TEST(OggClip, AnOggResourceIsTakenBeforeAWavOfTheSameName) {
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->name, "Tone");
   EXPECT_EQ(clip->frequency, 22050);
+  EXPECT_TRUE(clip->decodePending()) << "a loaded Ogg resource decodes when first played";
+  EXPECT_EQ(clip->samples(), 6615);
+  EXPECT_TRUE(clip->Decode());
+  EXPECT_EQ(clip->samples(), 6615);
 
   Resources::ClearCache();
   Resources::SetRoots(oldRoots);

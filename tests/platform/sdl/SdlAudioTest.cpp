@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/sdl/SdlAudio.h"
+#include "platform/storage/Files.h"
 
 namespace {
 
@@ -67,6 +68,28 @@ TEST(SdlAudio, LongClipsConvertAsideAndStartWhenReady) {
   EXPECT_TRUE(dev.IsPlaying(5));
   dev.Stop(1);
   EXPECT_FALSE(dev.IsPlaying(1));
+}
+
+// An Ogg clip loaded for later decoding is decoded with its conversion, aside: the source waits
+// like the music's, then sounds; the clip itself stays as loaded.
+TEST(SdlAudio, ClipsStillToDecodeDecodeAsideAndStartWhenReady) {
+  eng::SdlAudioDevice dev;
+  if (!dev.open()) GTEST_SKIP() << "no sound driver here";
+  auto bytes = eng::Files::ReadBytes(std::string(EGG_AUDIO_TEST_FILES) + "/tone-stereo.ogg");
+  ASSERT_TRUE(bytes);
+  auto clip = eng::AudioClip::FromOggDeferred(*bytes, "tone");
+  ASSERT_TRUE(clip);
+  dev.Play(1, clip, true, 1.0f);
+  EXPECT_TRUE(dev.IsPlaying(1));
+  EXPECT_TRUE(dev.IsWaiting(1));
+  while (dev.IsWaiting(1)) {
+    dev.Poll();
+    SDL_Delay(1);
+  }
+  EXPECT_TRUE(dev.IsPlaying(1)) << "the decoded clip sounds";
+  EXPECT_TRUE(clip->decodePending()) << "decoded into the device's copy only";
+  EXPECT_EQ(clip->samples(), 8820);
+  dev.Stop(1);
 }
 
 TEST(SdlAudio, NoDeviceMeansSilenceNotFailure) {
