@@ -49,38 +49,38 @@ void Animator::EnsureStarted() const {
   }
 }
 
-const Animator::Param* Animator::FindParam(std::string_view name) const {
+const Animator::Param* Animator::FindParam(std::string_view param) const {
   EnsureStarted();
-  auto it = params_.find(name);
+  auto it = params_.find(param);
   return it == params_.end() ? nullptr : &it->second;
 }
 
-Animator::Param* Animator::FindParam(std::string_view name, const char* op) {
+Animator::Param* Animator::FindParam(std::string_view param, const char* op) {
   EnsureStarted();
-  auto it = params_.find(name);
+  auto it = params_.find(param);
   if (it == params_.end()) {
-    Log::Warning(std::string(op) + ": parameter '" + std::string(name) + "' does not exist (" +
+    Log::Warning(std::string(op) + ": parameter '" + std::string(param) + "' does not exist (" +
                  (gameObject() ? gameObject()->name : std::string()) + ")");
     return nullptr;
   }
   return &it->second;
 }
 
-void Animator::SetBool(std::string_view name, bool value) {
-  if (Param* p = FindParam(name, "SetBool")) p->value = value;
+void Animator::SetBool(std::string_view param, bool value) {
+  if (Param* p = FindParam(param, "SetBool")) p->value = value;
 }
 
-bool Animator::GetBool(std::string_view name) const {
-  const Param* p = FindParam(name);
+bool Animator::GetBool(std::string_view param) const {
+  const Param* p = FindParam(param);
   return p && p->value;
 }
 
-void Animator::SetTrigger(std::string_view name) {
-  if (Param* p = FindParam(name, "SetTrigger")) p->value = true;
+void Animator::SetTrigger(std::string_view param) {
+  if (Param* p = FindParam(param, "SetTrigger")) p->value = true;
 }
 
-void Animator::ResetTrigger(std::string_view name) {
-  if (Param* p = FindParam(name, "ResetTrigger")) p->value = false;
+void Animator::ResetTrigger(std::string_view param) {
+  if (Param* p = FindParam(param, "ResetTrigger")) p->value = false;
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {
@@ -188,9 +188,9 @@ void Animator::Advance(float dt) {
       if (!FireEvents(time_, time_)) return;  // events at the very start of a state just entered
       break;
     }
-    float speed = state_->speed > 0 ? state_->speed : 0;
+    float stateSpeed = state_->speed > 0 ? state_->speed : 0;
     float len = state_->length();
-    float end = time_ + remaining * speed;
+    float end = time_ + remaining * stateSpeed;
     // The earliest exit-time transition crossed on the way.
     const AnimatorTransition* next = nullptr;
     float nextAt = end;
@@ -212,7 +212,7 @@ void Animator::Advance(float dt) {
       break;
     }
     if (!FireEvents(time_, nextAt)) return;
-    remaining -= speed > 0 ? (nextAt - time_) / speed : remaining;
+    remaining -= stateSpeed > 0 ? (nextAt - time_) / stateSpeed : remaining;
     time_ = nextAt;
     Consume(*next);
     if (const AnimatorState* to = controller->FindState(next->to)) Enter(to, to->cycleOffset, to->cycleOffset == 0);

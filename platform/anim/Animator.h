@@ -28,10 +28,10 @@ class Animator : public ComponentBase<Animator> {
   // A copy starts afresh in its default state.
   Animator(const Animator& o) : ComponentBase(o), controller(o.controller), speed(o.speed) {}
 
-  void SetBool(std::string_view name, bool value);
-  bool GetBool(std::string_view name) const;
-  void SetTrigger(std::string_view name);
-  void ResetTrigger(std::string_view name);
+  void SetBool(std::string_view param, bool value);
+  bool GetBool(std::string_view param) const;
+  void SetTrigger(std::string_view param);
+  void ResetTrigger(std::string_view param);
   // Jumps to a state at a normalized time (events before it do not fire).
   void Play(std::string_view state, float normalizedTime = 0);
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
@@ -55,8 +55,8 @@ class Animator : public ComponentBase<Animator> {
   // Fires the current state's events in (from, to]; false when an event stopped this animator.
   bool FireEvents(float from, float to);
   void ApplyPose();
-  Param* FindParam(std::string_view name, const char* op);
-  const Param* FindParam(std::string_view name) const;
+  Param* FindParam(std::string_view param, const char* op);
+  const Param* FindParam(std::string_view param) const;
 
   mutable bool started_ = false;
   mutable const AnimatorController* startedWith_ = nullptr;

@@ -41,15 +41,15 @@ bool Component::CallByName(std::string_view method, const MessageArg& arg) {
   return false;
 }
 
-void Component::Expose(std::string name, void (*fn)()) {
-  methods_.emplace_back(std::move(name), [fn](Component&, const MessageArg&) {
+void Component::Expose(std::string method, void (*fn)()) {
+  methods_.emplace_back(std::move(method), [fn](Component&, const MessageArg&) {
     fn();
     return true;
   });
 }
 
-void Component::Expose(std::string name, void (*fn)(const std::string&)) {
-  methods_.emplace_back(std::move(name), [fn](Component&, const MessageArg& m) {
+void Component::Expose(std::string method, void (*fn)(const std::string&)) {
+  methods_.emplace_back(std::move(method), [fn](Component&, const MessageArg& m) {
     const std::string* s = std::get_if<std::string>(&m);
     if (!s) return false;
     fn(*s);

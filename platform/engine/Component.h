@@ -76,16 +76,16 @@ class Component : public Object {
  protected:
   // Registers an operation callable by name. Accepts void() and void(Arg) members where Arg is
   // one of the message argument kinds.
-  template <class T> void Expose(std::string name, void (T::*fn)());
-  template <class T> void Expose(std::string name, void (T::*fn)(const std::string&));
-  template <class T> void Expose(std::string name, void (T::*fn)(std::string));
-  template <class T> void Expose(std::string name, void (T::*fn)(int));
-  template <class T> void Expose(std::string name, void (T::*fn)(float));
-  template <class T> void Expose(std::string name, void (T::*fn)(bool));
-  template <class T> void Expose(std::string name, void (T::*fn)(GameObject*));
+  template <class T> void Expose(std::string method, void (T::*fn)());
+  template <class T> void Expose(std::string method, void (T::*fn)(const std::string&));
+  template <class T> void Expose(std::string method, void (T::*fn)(std::string));
+  template <class T> void Expose(std::string method, void (T::*fn)(int));
+  template <class T> void Expose(std::string method, void (T::*fn)(float));
+  template <class T> void Expose(std::string method, void (T::*fn)(bool));
+  template <class T> void Expose(std::string method, void (T::*fn)(GameObject*));
   // Static operations callable by name through this component (for classes whose state is static).
-  void Expose(std::string name, void (*fn)());
-  void Expose(std::string name, void (*fn)(const std::string&));
+  void Expose(std::string method, void (*fn)());
+  void Expose(std::string method, void (*fn)(const std::string&));
 
   // Registers fields that refer to scene objects or components (Ref<T>, lists and optionals of
   // them, interface events, or any type with a WalkReferences overload), once in the
@@ -130,15 +130,15 @@ template <class A> bool Extract(const MessageArg& m, A& out) {
 }
 }  // namespace detail
 
-template <class T> void Component::Expose(std::string name, void (T::*fn)()) {
-  methods_.emplace_back(std::move(name), [fn](Component& c, const MessageArg&) {
+template <class T> void Component::Expose(std::string method, void (T::*fn)()) {
+  methods_.emplace_back(std::move(method), [fn](Component& c, const MessageArg&) {
     (static_cast<T&>(c).*fn)();
     return true;
   });
 }
 #define EGG_EXPOSE_ARG(ParamType, StoredType)                                                    \
-  template <class T> void Component::Expose(std::string name, void (T::*fn)(ParamType)) {        \
-    methods_.emplace_back(std::move(name), [fn](Component& c, const MessageArg& m) {             \
+  template <class T> void Component::Expose(std::string method, void (T::*fn)(ParamType)) {        \
+    methods_.emplace_back(std::move(method), [fn](Component& c, const MessageArg& m) {             \
       StoredType v{};                                                                            \
       if (!detail::Extract(m, v)) return false;                                                  \
       (static_cast<T&>(c).*fn)(v);                                                               \

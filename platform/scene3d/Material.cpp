@@ -25,8 +25,8 @@ Vector2 Material::GetTextureScale(const std::string& slot) const {
   return it == slots_.end() ? Vector2{1, 1} : it->second.scale;
 }
 
-Color Material::GetColor(const std::string& name) const {
-  auto it = colors_.find(name);
+Color Material::GetColor(const std::string& property) const {
+  auto it = colors_.find(property);
   return it == colors_.end() ? Color::white() : it->second;
 }
 

@@ -21,7 +21,7 @@ struct TextureSlot {
 
 class Material : public Object {
  public:
-  explicit Material(std::string shader = "Standard") : shader(std::move(shader)) {}
+  explicit Material(std::string shaderName = "Standard") : shader(std::move(shaderName)) {}
 
   std::string shader;
   // Draw order among transparent materials; lower first.
@@ -34,9 +34,9 @@ class Material : public Object {
   Vector2 GetTextureOffset(const std::string& slot) const;  // (0, 0) for an unknown slot
   void SetTextureScale(const std::string& slot, Vector2 scale);
   Vector2 GetTextureScale(const std::string& slot) const;   // (1, 1) for an unknown slot
-  void SetColor(const std::string& name, Color c) { colors_[name] = c; }
-  Color GetColor(const std::string& name) const;            // white for an unknown name
-  bool HasColor(const std::string& name) const { return colors_.count(name) > 0; }
+  void SetColor(const std::string& property, Color c) { colors_[property] = c; }
+  Color GetColor(const std::string& property) const;        // white for an unknown name
+  bool HasColor(const std::string& property) const { return colors_.count(property) > 0; }
 
   // "_MainTex" and "_Color".
   TexturePtr mainTexture() const { return GetTexture("_MainTex"); }
