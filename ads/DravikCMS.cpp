@@ -12,7 +12,7 @@
 
 DravikCMS::DravikCMS() {
   RegisterReferences(&DravikCMS::adsManager);
-  for (auto [name, fn] : std::initializer_list<std::pair<const char*, void (DravikCMS::*)(const std::string&)>>{
+  for (auto [method, fn] : std::initializer_list<std::pair<const char*, void (DravikCMS::*)(const std::string&)>>{
            {"onCMSReady", &DravikCMS::onCMSReady},
            {"LoadAds", &DravikCMS::LoadAds},
            {"StartAppInterstitial", &DravikCMS::StartAppInterstitial},
@@ -32,7 +32,7 @@ DravikCMS::DravikCMS() {
            {"ShowBanner", &DravikCMS::ShowBanner},
            {"StartNativeAction", &DravikCMS::StartNativeAction},
        })
-    Expose(name, fn);
+    Expose(method, fn);
   Expose("HideBanner", &DravikCMS::HideBanner);
   Expose("GetOrvelAdsTest", &DravikCMS::GetOrvelAdsTest);
 }

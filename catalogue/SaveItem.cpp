@@ -4,12 +4,12 @@
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
 
-SaveItem::SaveItem(int indexName, std::shared_ptr<const std::string> texts, uint32_t offset, uint32_t length)
-    : indexName(indexName), state_(DateState::Pending), offset_(offset), length_(length), texts_(std::move(texts)) {}
+SaveItem::SaveItem(int designNumber, std::shared_ptr<const std::string> texts, uint32_t offset, uint32_t length)
+    : indexName(designNumber), state_(DateState::Pending), offset_(offset), length_(length), texts_(std::move(texts)) {}
 
-std::shared_ptr<SaveItem> SaveItem::WithUnreadDate(int indexName, std::string text) {
+std::shared_ptr<SaveItem> SaveItem::WithUnreadDate(int designNumber, std::string text) {
   const auto length = static_cast<uint32_t>(text.size());
-  auto item = std::make_shared<SaveItem>(indexName, std::make_shared<const std::string>(std::move(text)), 0, length);
+  auto item = std::make_shared<SaveItem>(designNumber, std::make_shared<const std::string>(std::move(text)), 0, length);
   item->state_ = DateState::Unread;
   return item;
 }

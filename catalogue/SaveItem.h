@@ -16,14 +16,14 @@ class SaveItem {
   static constexpr eng::DateTime kNoDate{2000, 1, 1, 0, 0, 0};
 
   SaveItem() = default;
-  SaveItem(int indexName, eng::DateTime date) : indexName(indexName), date_(date) {}
+  SaveItem(int designNumber, eng::DateTime savedOn) : indexName(designNumber), date_(savedOn) {}
   // An entry read from the index whose date text (texts[offset, offset + length), kept alive by
   // the entry) is read under the regional convention only when the date is first asked for: a
   // long index opens without reading thousands of dates nobody looks at.
-  SaveItem(int indexName, std::shared_ptr<const std::string> texts, uint32_t offset, uint32_t length);
+  SaveItem(int designNumber, std::shared_ptr<const std::string> texts, uint32_t offset, uint32_t length);
   // An entry whose date text did not read under the current convention (the region changed
   // since it was written): it is written back unchanged so it is not lost.
-  static std::shared_ptr<SaveItem> WithUnreadDate(int indexName, std::string text);
+  static std::shared_ptr<SaveItem> WithUnreadDate(int designNumber, std::string text);
 
   int indexName = 0;  // the design number; names all files of the design
 

@@ -90,8 +90,8 @@ void Aplikacija::SetBrushSize(eng::GameObject* button) {
                                                        {"BrushLarge", Farbanje::kBrushSizes[2]}};
   if (!button) return;
   int size = 0;
-  for (const auto& [name, half] : kSizes)
-    if (button->name == name) size = half;
+  for (const auto& [buttonName, half] : kSizes)
+    if (button->name == buttonName) size = half;
   if (size == 0) {
     eng::Log::Error("SetBrushSize: \"" + button->name + "\" is no brush-size button");
     return;

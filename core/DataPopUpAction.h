@@ -6,8 +6,8 @@
 
 struct DataPopUpAction {
   DataPopUpAction() = default;
-  DataPopUpAction(int32_t index, std::vector<int32_t> arrIndexAction)
-      : index(index), arrIndexAction(std::move(arrIndexAction)) {}
+  DataPopUpAction(int32_t textRow, std::vector<int32_t> yesActions)
+      : index(textRow), arrIndexAction(std::move(yesActions)) {}
 
   int32_t index = 0;                    // row of LanguageManager::listPopUpText
   std::vector<int32_t> arrIndexAction;  // yes actions switched on besides action 0

@@ -40,30 +40,30 @@ std::string ScrollManager::ItemKindFor(const std::string& category) {
   return "";
 }
 
-void ScrollManager::OpenScroll(const std::string& name) {
+void ScrollManager::OpenScroll(const std::string& category) {
   if (!scroll) scroll = GetComponent<Scroll>();  // added after this manager at run time
-  std::string kind = ItemKindFor(name);
+  std::string kind = ItemKindFor(category);
   if (kind.empty()) {
-    eng::Log::Error("Pozvana je kategorija sa razlicitim imenom: - " + name);
+    eng::Log::Error("Pozvana je kategorija sa razlicitim imenom: - " + category);
   } else if (scroll) {
     // A category the catalogue lacks shows an empty list.
     RegisterCatalogueItemKinds();
-    std::vector<std::any> records = AsRecords(Parser::GetCategoryShop(name));
+    std::vector<std::any> records = AsRecords(Parser::GetCategoryShop(category));
     // The patterns open with "no pattern": the brush then paints wherever the finger goes.
-    if (name == "Pattern") records.insert(records.begin(), std::make_shared<PaternItem>());
+    if (category == "Pattern") records.insert(records.begin(), std::make_shared<PaternItem>());
     scroll->AddList(kind, records);
   }
   if (eng::ScrollRect* view = scroll ? scroll->scrollView() : nullptr)
     if (eng::Scrollbar* bar = view->horizontalScrollbar.get()) bar->SetValue(0.0f);
 }
 
-void ScrollManager::OpenScrollAfter(const std::string& name) {
+void ScrollManager::OpenScrollAfter(const std::string& category) {
   if (pendingOpen) StopCoroutine(pendingOpen);
-  pendingOpen = StartCoroutine(OpenAfter(name, GlobalVariables::timeForScrollRefresh));
+  pendingOpen = StartCoroutine(OpenAfter(category, GlobalVariables::timeForScrollRefresh));
 }
 
-eng::Routine ScrollManager::OpenAfter(std::string name, float seconds) {
+eng::Routine ScrollManager::OpenAfter(std::string category, float seconds) {
   co_await eng::WaitForSeconds{seconds};
   pendingOpen = {};
-  OpenScroll(name);
+  OpenScroll(category);
 }

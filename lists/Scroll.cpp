@@ -70,9 +70,9 @@ eng::GameObject* Scroll::AddButton(const std::string& componentName, const std::
   return item;
 }
 
-void Scroll::AddList(const std::string& name, const std::vector<std::any>& listItems) {
+void Scroll::AddList(const std::string& componentName, const std::vector<std::any>& listItems) {
   BeginList();
-  for (const std::any& record : listItems) AddButton(name, record);
+  for (const std::any& record : listItems) AddButton(componentName, record);
   EndList();
 }
 

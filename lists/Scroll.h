@@ -42,7 +42,7 @@ class Scroll : public eng::ComponentBase<Scroll>, public LanguageChangeListener 
   // The same, with the behaviour of that item kind given the record.
   eng::GameObject* AddButton(const std::string& componentName, const std::any& data);
   // Replaces all items by one item per record (records as std::shared_ptr<T> in the any).
-  void AddList(const std::string& name, const std::vector<std::any>& listItems);
+  void AddList(const std::string& componentName, const std::vector<std::any>& listItems);
   // Destroys every child but the template (at the end of the frame).
   virtual void ClearScroll();
   void ClearFlag();

@@ -4,9 +4,8 @@
 
 struct DataPopUpText {
   DataPopUpText() = default;
-  DataPopUpText(std::string naslov, std::string pitanje, std::string buttonNo, std::string buttonYes)
-      : naslov(std::move(naslov)), pitanje(std::move(pitanje)), buttonNo(std::move(buttonNo)),
-        buttonYes(std::move(buttonYes)) {}
+  DataPopUpText(std::string title, std::string question, std::string no, std::string yes)
+      : naslov(std::move(title)), pitanje(std::move(question)), buttonNo(std::move(no)), buttonYes(std::move(yes)) {}
 
   std::string naslov;   // title; carried, not shown
   std::string pitanje;  // the question

@@ -233,10 +233,10 @@ LanguageManager* LanguageManager::Instance() {
   return instance.get();
 }
 
-void LanguageManager::setChangeLanguageSceneMenu(const std::string& name) {
-  eng::PlayerPrefs::SetString(kPreferenceKey, name);
+void LanguageManager::setChangeLanguageSceneMenu(const std::string& code) {
+  eng::PlayerPrefs::SetString(kPreferenceKey, code);
   eng::PlayerPrefs::Save();
-  chosenLanguage = name;
+  chosenLanguage = code;
   if (!RefreshTexts()) return;
   for (const eng::Ref<eng::GameObject>& menu : arrAllMeniWithLanguage) {
     LanguageBase* binder = menu ? menu->GetComponent<LanguageBase>() : nullptr;

@@ -52,7 +52,7 @@ class LanguageManager : public eng::ComponentBase<LanguageManager> {
   static LanguageManager* Instance();
 
   // Stores the code as the chosen language, reads its file and tells every registered screen.
-  void setChangeLanguageSceneMenu(const std::string& name);
+  void setChangeLanguageSceneMenu(const std::string& code);
 
   // Reads the language file of chosenLanguage into the table. Returns false (logged) when the
   // file is there but is not a well-formed XML document: then no text has changed. A missing

@@ -62,11 +62,11 @@ void Farbanje::FarbamoCeoStencilSticker() {
 
 void Farbanje::SelectHorizontalSegment(eng::GameObject* btn) {
   if (!btn) return;
-  const std::string& name = btn->name;
+  const std::string& number = btn->name;
   int index = 0;
-  auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), index);
-  if (name.empty() || ec != std::errc() || end != name.data() + name.size()) {
-    eng::Log::Error("SelectHorizontalSegment: the button name \"" + name + "\" is not a band number");
+  auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), index);
+  if (number.empty() || ec != std::errc() || end != number.data() + number.size()) {
+    eng::Log::Error("SelectHorizontalSegment: the button name \"" + number + "\" is not a band number");
     return;
   }
   static std::mt19937 random{std::random_device{}()};

@@ -67,6 +67,6 @@ TEST_P(BackGapsJourney, TheBackKeyAsksClosesTheAlertAndWaitsForTheShare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BackGapsJourney, ::testing::ValuesIn(journey::Backends()),
-                         [](const auto& info) { return std::string(journey::Name(info.param)); });
+                         [](const auto& testInfo) { return std::string(journey::Name(testInfo.param)); });
 
 }  // namespace

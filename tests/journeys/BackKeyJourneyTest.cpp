@@ -64,6 +64,6 @@ TEST_P(BackKeyJourney, WalksBackAndLeavesFromTheMainMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BackKeyJourney, ::testing::ValuesIn(journey::Backends()),
-                         [](const auto& info) { return std::string(journey::Name(info.param)); });
+                         [](const auto& testInfo) { return std::string(journey::Name(testInfo.param)); });
 
 }  // namespace

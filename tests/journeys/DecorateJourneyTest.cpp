@@ -87,6 +87,6 @@ TEST_P(DecorateJourney, FromAWhiteEggToASavedAndSharedDesign) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DecorateJourney, ::testing::ValuesIn(journey::Backends()),
-                         [](const auto& info) { return std::string(journey::Name(info.param)); });
+                         [](const auto& testInfo) { return std::string(journey::Name(testInfo.param)); });
 
 }  // namespace

@@ -62,6 +62,6 @@ TEST_P(DyeThenPaintJourney, TheFirstStrokeAfterADipPaintsInTheSwatchColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DyeThenPaintJourney, ::testing::ValuesIn(journey::Backends()),
-                         [](const auto& info) { return std::string(journey::Name(info.param)); });
+                         [](const auto& testInfo) { return std::string(journey::Name(testInfo.param)); });
 
 }  // namespace

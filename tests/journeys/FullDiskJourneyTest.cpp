@@ -176,6 +176,6 @@ TEST_P(FullDiskJourney, ASaveOnAFullDiskFailsAndLosesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FullDiskJourney, ::testing::ValuesIn(journey::Backends()),
-                         [](const auto& info) { return std::string(journey::Name(info.param)); });
+                         [](const auto& testInfo) { return std::string(journey::Name(testInfo.param)); });
 
 }  // namespace

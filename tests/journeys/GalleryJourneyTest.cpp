@@ -58,6 +58,6 @@ TEST_P(GalleryJourney, OpenPaintSaveAsNewAndDeleteTheOld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, GalleryJourney, ::testing::ValuesIn(journey::Backends()),
-                         [](const auto& info) { return std::string(journey::Name(info.param)); });
+                         [](const auto& testInfo) { return std::string(journey::Name(testInfo.param)); });
 
 }  // namespace

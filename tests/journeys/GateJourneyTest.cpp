@@ -75,6 +75,6 @@ TEST_P(GateJourney, NothingLeavesTheAppUntilAGrownUpAnswers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, GateJourney, ::testing::ValuesIn(journey::Backends()),
-                         [](const auto& info) { return std::string(journey::Name(info.param)); });
+                         [](const auto& testInfo) { return std::string(journey::Name(testInfo.param)); });
 
 }  // namespace

@@ -344,8 +344,8 @@ std::vector<Param> Params() {
   return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, HostileFolderJourney, ::testing::ValuesIn(Params()), [](const auto& info) {
-  return std::string(Cases()[info.param.index].name) + "_" + journey::Name(info.param.backend);
+INSTANTIATE_TEST_SUITE_P(Folders, HostileFolderJourney, ::testing::ValuesIn(Params()), [](const auto& testInfo) {
+  return std::string(Cases()[testInfo.param.index].name) + "_" + journey::Name(testInfo.param.backend);
 });
 
 }  // namespace

@@ -90,6 +90,6 @@ TEST_P(LanguageJourney, ARestartFindsSoundLanguageAndGalleryAsLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LanguageJourney, ::testing::ValuesIn(journey::Backends()),
-                         [](const auto& info) { return std::string(journey::Name(info.param)); });
+                         [](const auto& testInfo) { return std::string(journey::Name(testInfo.param)); });
 
 }  // namespace

@@ -51,6 +51,6 @@ TEST_P(LeaveJourney, AskedOnlyWhenTheEggChangedSinceItWasSaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LeaveJourney, ::testing::ValuesIn(journey::Backends()),
-                         [](const auto& info) { return std::string(journey::Name(info.param)); });
+                         [](const auto& testInfo) { return std::string(journey::Name(testInfo.param)); });
 
 }  // namespace

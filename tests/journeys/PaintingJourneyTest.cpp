@@ -78,6 +78,6 @@ TEST_P(PaintingJourney, BrushSizes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PaintingJourney, ::testing::ValuesIn(journey::Backends()),
-                         [](const auto& info) { return std::string(journey::Name(info.param)); });
+                         [](const auto& testInfo) { return std::string(journey::Name(testInfo.param)); });
 
 }  // namespace

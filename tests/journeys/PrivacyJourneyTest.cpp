@@ -45,6 +45,6 @@ TEST_P(PrivacyJourney, TheTextScrollsInItsOwnAreaAboveTheLinks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrivacyJourney, ::testing::ValuesIn(journey::Backends()),
-                         [](const auto& info) { return std::string(journey::Name(info.param)); });
+                         [](const auto& testInfo) { return std::string(journey::Name(testInfo.param)); });
 
 }  // namespace

@@ -156,10 +156,10 @@ TEST_P(ShapesWalk, EveryDecoratingScreenAndPanelIsWithinReach) {
 INSTANTIATE_TEST_SUITE_P(Windows, ShapesWalk,
                          ::testing::Values(Shape{360, 640}, Shape{768, 1024}, Shape{1024, 768}, Shape{1280, 720},
                                            Shape{1920, 1080}, Shape{2560, 1080}),
-                         [](const auto& info) { return Name(info.param); });
+                         [](const auto& testInfo) { return Name(testInfo.param); });
 // Below the least size the layouts serve: letterboxed, every screen and panel still within reach.
 INSTANTIATE_TEST_SUITE_P(SmallWindows, ShapesWalk, ::testing::Values(Shape{320, 480}, Shape{400, 400}),
-                         [](const auto& info) { return Name(info.param); });
+                         [](const auto& testInfo) { return Name(testInfo.param); });
 
 }  // namespace
 }  // namespace eggtest
@@ -249,7 +249,7 @@ TEST_P(TurnedScreen, APressIsBrokenOffAndTheScreenThePanelAndTheDesignStay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TurnedScreen, ::testing::Values(Shape{540, 960}, Shape{1280, 720}),
-                         [](const auto& info) { return Name(info.param); });
+                         [](const auto& testInfo) { return Name(testInfo.param); });
 
 }  // namespace
 }  // namespace eggtest

@@ -120,8 +120,8 @@ TEST_F(RoutineTest, EveryFrameOfAStoppedChainIsFreed) {
     const char* how;
     void (*end)(Worker*);
   } cases[] = {
-      {"stopped", [](Worker* w) { w->StopAllCoroutines(); }},
-      {"object destroyed", [](Worker* w) { GameObject::Destroy(w->gameObject()); }},
+      {"stopped", [](Worker* chain) { chain->StopAllCoroutines(); }},
+      {"object destroyed", [](Worker* chain) { GameObject::Destroy(chain->gameObject()); }},
       {"world reset", [](Worker*) { World::Get().Reset(); }},
   };
   for (const Case& c : cases) {
