@@ -1,7 +1,7 @@
 # Helpers shared by every folder: one library per folder, one test program per test folder.
 
 function(egg_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow)
   if(EGG_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
