@@ -158,18 +158,18 @@ TEST_F(LanguageBindersTest, AMissingElementIsLoggedAndTheOthersStillChange) {
 TEST_F(LanguageBindersTest, ACopiedPanelsBinderWritesIntoItsOwnElements) {
   manager->setChangeLanguageSceneMenu("_de");
   eng::GameObject* copy = eng::GameObject::Instantiate(mainShare->gameObject());
-  auto* binder = copy->GetComponent<Language_MainShare>();
-  ASSERT_NE(binder, nullptr);
-  ASSERT_TRUE(binder->share && binder->save);
-  EXPECT_EQ(binder->share->gameObject()->parent(), copy);
-  EXPECT_EQ(binder->save->gameObject()->parent(), copy);
-  ASSERT_TRUE(binder->records().has_value());
-  for (const TextSturuktua& record : *binder->records()) EXPECT_EQ(record.textGUI->gameObject()->parent(), copy);
+  auto* copiedBinder = copy->GetComponent<Language_MainShare>();
+  ASSERT_NE(copiedBinder, nullptr);
+  ASSERT_TRUE(copiedBinder->share && copiedBinder->save);
+  EXPECT_EQ(copiedBinder->share->gameObject()->parent(), copy);
+  EXPECT_EQ(copiedBinder->save->gameObject()->parent(), copy);
+  ASSERT_TRUE(copiedBinder->records().has_value());
+  for (const TextSturuktua& record : *copiedBinder->records()) EXPECT_EQ(record.textGUI->gameObject()->parent(), copy);
 
   mainShare->share->text = mainShare->save->text = "the original";
-  binder->OnLanguageChange();
-  EXPECT_EQ(binder->share->text, Text("_de", 22));
-  EXPECT_EQ(binder->save->text, Text("_de", 23));
+  copiedBinder->OnLanguageChange();
+  EXPECT_EQ(copiedBinder->share->text, Text("_de", 22));
+  EXPECT_EQ(copiedBinder->save->text, Text("_de", 23));
   EXPECT_EQ(mainShare->share->text, "the original");
   EXPECT_EQ(mainShare->save->text, "the original");
 }
