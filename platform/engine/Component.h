@@ -69,7 +69,7 @@ class Component : public Object {
   // below. The copy's registered references are then redirected by RemapReferences.
   virtual std::unique_ptr<Component> Clone() const = 0;
   // References into the copied subtree become references to their copies; others stay.
-  virtual void RemapReferences(const CloneMap& map);
+  void RemapReferences(const CloneMap& map);
   // Every registered reference field, in registration order.
   void ForEachReference(const ReferenceVisitor& visit);
 

@@ -45,10 +45,6 @@ class CloneMap {
     Object* copy = Find(target);
     return copy ? copy : target;
   }
-  template <class T> Ref<T> Map(const Ref<T>& r) const {
-    if (Object* c = Find(r.get())) return Ref<T>(static_cast<T*>(c));
-    return r;
-  }
 
  private:
   std::unordered_map<const Object*, Object*> copies_;
