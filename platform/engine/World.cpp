@@ -77,6 +77,7 @@ void World::Reset() {
   pendingDestroyObjects_.clear();
   pendingDestroyComponents_.clear();
   deltaTime_ = 0;
+  fixedFrameTime_ = 0;
   time_ = 0;
   frameCount_ = 0;
   buildDepth_ = 0;
@@ -89,6 +90,7 @@ void World::Reset() {
 // ---------------------------------------------------------------- frame
 
 void World::Frame(float dt) {
+  if (fixedFrameTime_ > 0) dt = fixedFrameTime_;
   deltaTime_ = dt;
   time_ += dt;
   ++frameCount_;

@@ -45,8 +45,12 @@ class World {
   float deltaTime() const { return deltaTime_; }
   double time() const { return time_; }
   int frameCount() const { return frameCount_; }
-  // Runs one frame with the given frame time (seconds).
+  // Runs one frame with the given frame time (seconds), or the fixed one when set.
   void Frame(float dt);
+  // A frame time (seconds) that replaces the one Frame is given, so that a replayed journey
+  // advances frame for frame the same on any machine, in the window and in the page; 0 (the
+  // default, and after Reset) takes what Frame is given.
+  void SetFixedFrameTime(float seconds) { fixedFrameTime_ = seconds; }
 
   // ---- scenes ----
   using SceneBuilder = std::function<void()>;
@@ -125,6 +129,7 @@ class World {
   void FreeDeadComponents();
 
   float deltaTime_ = 0;
+  float fixedFrameTime_ = 0;
   double time_ = 0;
   int frameCount_ = 0;
   bool inEndOfFrame_ = false;

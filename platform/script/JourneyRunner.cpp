@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/scene3d/ScreenBox.h"
+#include "platform/storage/Durability.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/RectTransform.h"
 
@@ -51,10 +52,21 @@ bool& Delivered() {
   static bool d = false;
   return d;
 }
+bool& Requested() {  // asked of the driver, not delivered yet
+  static bool r = false;
+  return r;
+}
 }  // namespace
 
 void JourneyRunner::SetExternalDriver(ExternalDriver driver) { Driver() = std::move(driver); }
-void JourneyRunner::ExternalDelivered() { Delivered() = true; }
+void JourneyRunner::ExternalDelivered() {
+  Delivered() = true;
+  Requested() = false;
+}
+
+bool JourneyRunner::WaitingOnOutside() {
+  return Driver() && (Requested() || !Durability::Settled(Durability::LastCommit()));
+}
 
 void JourneyRunner::Send(int kind, Vector2 p) {
   const auto k = static_cast<InputEvent::Kind>(kind);
@@ -77,6 +89,7 @@ void JourneyRunner::Send(int kind, Vector2 p) {
                                              : X::KeyBackUp;
   const float w = static_cast<float>(std::max(1, Screen::width())), h = static_cast<float>(std::max(1, Screen::height()));
   Delivered() = false;
+  Requested() = true;
   awaitingExternal_ = true;
   Driver()({x, p.x / w, 1.0f - p.y / h});
 }
@@ -86,9 +99,11 @@ JourneyRunner::JourneyRunner(std::vector<JourneyCommand> commands, bool quitAtEn
   inputSystem_ = World::Get().AddSystem(FramePhase::Input, [this] { OnInput(); });
   endSystem_ = World::Get().AddSystem(FramePhase::EndOfFrame, [this] { OnEndOfFrame(); });
   started_ = World::Get().time();
+  World::Get().SetFixedFrameTime(kFrameTime);
 }
 
 JourneyRunner::~JourneyRunner() {
+  World::Get().SetFixedFrameTime(0);
   World::Get().RemoveSystem(inputSystem_);
   World::Get().RemoveSystem(endSystem_);
 }
@@ -149,6 +164,8 @@ void JourneyRunner::Next() {
 
 void JourneyRunner::OnInput() {
   if (finished()) {
+    // The person at the window (a journey that does not quit) gets the real clock back.
+    World::Get().SetFixedFrameTime(0);
     // The last command's input is still queued: let two more frames handle it before quitting.
     if (quitAtEnd_ && !failed_ && !quit_ && ++framesAfterEnd_ > 1) {
       quit_ = true;

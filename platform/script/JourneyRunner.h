@@ -1,5 +1,8 @@
 // Replays a journey on the frame loop. Pointer and key commands queue input events at the start
 // of a frame; screenshots and dumps happen at the end of the frame, after it has been drawn.
+// While it runs, the frame clock advances a fixed 1/60 s a frame whatever the window's pace, so
+// "wait 1.5" is 90 frames and a replay draws the same frames on a loaded machine, in the window,
+// headless and in the page.
 // A command that cannot be carried out logs an error naming its line and ends the run (and the
 // app) with exit code 3.
 #pragma once
@@ -16,6 +19,7 @@ class GameObject;
 class JourneyRunner {
  public:
   static constexpr int kFailed = 3;
+  static constexpr float kFrameTime = 1.0f / 60.0f;
 
   // quitAtEnd: when the script ends without "quit", end the app too (headless runs);
   // otherwise the app goes on for the person at the window.
@@ -38,6 +42,10 @@ class JourneyRunner {
   using ExternalDriver = std::function<void(const ExternalInput&)>;
   static void SetExternalDriver(ExternalDriver driver);
   static void ExternalDelivered();
+  // With an external driver: the journey waits on what the desktop has at once, the real event
+  // it asked for or the lasting store's copy of the files committed so far. The page runs no
+  // frame meanwhile, so its frames match the desktop's one for one however long the browser takes.
+  static bool WaitingOnOutside();
 
   // The object at PATH and, with child > 0, its child-th shown child (template skipped); the
   // error says why there is none. Exposed for tests.

@@ -6,6 +6,7 @@
 #include <emscripten/html5.h>
 
 #include "platform/log/Log.h"
+#include "platform/script/JourneyRunner.h"
 
 namespace eng::web {
 namespace {
@@ -26,6 +27,8 @@ void Frame(void* arg) {
     d->backend->Shutdown();
     return;
   }
+  // A replayed journey's frames stand still while the browser delivers its input or stores files.
+  if (JourneyRunner::WaitingOnOutside()) return;
   d->loop->Step();
   ++d->frames;
 }

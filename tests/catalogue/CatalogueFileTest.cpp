@@ -85,7 +85,10 @@ TEST_F(CatalogueTest, NumbersIgnoreACommaDecimalLocale) {
   std::locale saved = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
   std::string savedC = std::setlocale(LC_ALL, nullptr);
   try {
-    std::locale::global(std::locale("de_DE.UTF-8"));  // also the C library's, where installed
+    // Also the C library's, where installed. Some C libraries accept the name without having its
+    // data (the web build's): such a locale writes a point and is not taken.
+    std::locale named("de_DE.UTF-8");
+    if (std::use_facet<std::numpunct<char>>(named).decimal_point() == ',') std::locale::global(named);
   } catch (const std::runtime_error&) {
   }
   {

@@ -15,6 +15,9 @@ namespace {
 
 class KilledSaveTest : public SaveSceneTest {};
 
+// Needs a child process that really dies: not where there is no fork (the web build under node).
+#if GTEST_HAS_DEATH_TEST
+
 TEST_F(KilledSaveTest, ASaveKilledAtAnyWriteLeavesAnIndexWhoseEntriesOpen) {
   GTEST_FLAG_SET(death_test_style, "fast");
   // The writes of one save, in order: the number, the design file, two textures, the index,
@@ -69,6 +72,7 @@ TEST_F(KilledSaveTest, ASaveKilledAtAnyWriteLeavesAnIndexWhoseEntriesOpen) {
   EXPECT_EQ(fresh, eng::PlayerPrefs::GetInt("SaveIndex") - 1);
   for (const std::string& path : DesignFiles(fresh)) EXPECT_TRUE(eng::Files::Exists(path)) << path;
 }
+#endif
 
 }  // namespace
 }  // namespace savetest

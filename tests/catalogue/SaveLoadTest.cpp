@@ -16,8 +16,6 @@
 namespace savetest {
 namespace {
 
-constexpr const char* kSaveAd = "Kliknut je StartCMSAction za Save";
-
 class SaveLoadTest : public SaveSceneTest {
  protected:
   // A fresh installation, then the decorating scene.

@@ -42,6 +42,9 @@ export function newProfile() {
 export async function launch(profile) {
   const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`,
+    // Nothing leaves the machine: a link the app opens resolves to no host (its tab stays, with
+    // the address it was given).
+    "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
     // WebGL 2 without a GPU: Chromium's software renderer, asked for by name.
     "--enable-unsafe-swiftshader", "--use-angle=swiftshader"];
   // Chromium's sandbox refuses to start as root; anyone else keeps it.
@@ -57,9 +60,9 @@ const W = 540, H = 960;
 // Replays `journey` (its @OUT@ as /out) in a new page of `browser` at `url`. Resolves when the app
 // ends: { code, files: { name: Buffer } for the PNGs under /out, log: [lines], page }.
 // keepOpen leaves the page open (the caller closes it); beforeLoad(page, cdp) runs before the
-// page is opened; onLog(line, page) sees every console line. Once the app has ended, the store's
+// page is opened; onLog(line, page) sees every console line; env sets the program's environment. Once the app has ended, the store's
 // last copy is awaited (the app's end is not the page's) unless settle is false.
-export async function replay(browser, url, journey, { keepOpen = false, timeoutMs = 240000, beforeLoad, onLog, settle = true } = {}) {
+export async function replay(browser, url, journey, { keepOpen = false, timeoutMs = 240000, beforeLoad, onLog, settle = true, env = {} } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width: W, height: H, deviceScaleFactor: 1, hasTouch: true });
   const cdp = await page.createCDPSession();
@@ -75,17 +78,17 @@ export async function replay(browser, url, journey, { keepOpen = false, timeoutM
       .catch((e) => log.push("driver: " + e.message));
   });
   await page.exposeFunction("eggDriverExit", (code) => exited(code));
-  await page.evaluateOnNewDocument((script) => {
+  await page.evaluateOnNewDocument((script, env) => {
     window.eggTest = {
       setUp(Module) {
         Module.arguments.push("--script", "/journey.txt");
-        Module.preRun.push(() => { FS.writeFile("/journey.txt", script); FS.mkdir("/out"); });
+        Module.preRun.push(() => { FS.writeFile("/journey.txt", script); FS.mkdir("/out"); Object.assign(ENV, env); });
         Module.onRuntimeInitialized = () => Module._egg_journey_external();
         Module.onJourneyInput = (k, x, y) => { window.eggDriverInput(k, x, y); };
         Module.onAppExit = (code) => { window.eggDriverExit(code); };
       },
     };
-  }, journey.replaceAll("@OUT@", "/out"));
+  }, journey.replaceAll("@OUT@", "/out"), env);
   if (beforeLoad) await beforeLoad(page, cdp);
   await page.goto(url, { waitUntil: "load" });
   let timer;

@@ -11,6 +11,7 @@ import { fileURLToPath } from "node:url";
 
 import { launch, newProfile, onWholePixels, replay, replayDesktop, serve } from "./browser.mjs";
 import { meanDifference } from "./png.mjs";
+import { toSave } from "./walks.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "../..");
@@ -62,14 +63,6 @@ describe("journeys in the page match the desktop", { concurrency: 2 }, () => {
     test(name, { timeout: 300000 }, async () => { await compareWithDesktop(name); });
   }
 });
-
-// From the main menu to a saved design (the desktop journeys' walk), then `after`.
-const toSave = (after) => onWholePixels([
-  "wait 1", "tap Canvas/MainMenu/ButtonPlay", "wait 2.5", "tap Canvas/KuvanjeMenu/ScrolHolderAllColor/Mask/Scroll 3",
-  "wait 3.5", "tap Canvas/KuvanjeMenu/TopBar/ButtonNext", "wait 1.5", "drag 330 660 750 660 8", "wait 0.3",
-  "tap Canvas/PatternMenu/TopBar/ButtonNext", "wait 1.5", "tap Canvas/StickerMenu/TopBar/ButtonNext", "wait 1.5",
-  "tap Canvas/EmoticonMenu/TopBar/ButtonNext", "wait 2", "tap Canvas/SaveShareMenu/Tools/ButtonSave", after, "",
-].join("\n"));
 
 // What the page's store holds, read by a fresh start of the app on the profile.
 async function storedIndex(profile) {

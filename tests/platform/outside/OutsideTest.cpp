@@ -91,6 +91,7 @@ TEST(NativeSideTest, RegisteredImplementationsAreReachable) {
   EXPECT_EQ(VideoAdNetwork::Get(), nullptr);
 }
 
+#ifndef __EMSCRIPTEN__  // the page starts no programs: its opener is window.open (tests/web)
 // The desktop's opener may keep running (a viewer in the foreground): starting it never waits,
 // and once it ends the frame loop's reaping leaves no zombie.
 TEST(OpenerTest, TheOpenerIsNeverWaitedForAndIsReapedWhenItEnds) {
@@ -133,3 +134,4 @@ TEST(OpenerTest, TheOpenerIsNeverWaitedForAndIsReapedWhenItEnds) {
   ::setenv("PATH", path.c_str(), 1);
   std::filesystem::remove_all(dir);
 }
+#endif

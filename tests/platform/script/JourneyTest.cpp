@@ -1,6 +1,7 @@
 // Journeys: what a script line means, and a replay through the frame loop that taps buttons by
 // path, counts list children past the template, drags in reference coordinates, presses the
-// back key, writes pictures, and stops with exit code 3 on the first line it cannot carry out.
+// back key, writes pictures, and stops with exit code 3 on the first line it cannot carry out;
+// its frame clock, and an outside driver's journey holding for the driver and the store.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/script/Journey.h"
 #include "platform/script/JourneyRunner.h"
+#include "platform/storage/Durability.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Selectable.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -211,6 +213,58 @@ TEST_F(JourneyRun, WritesTheScreenAndMaterialTexturesAsPng) {
   ASSERT_TRUE(di);
   ASSERT_EQ(di->width, 8);
   EXPECT_EQ(di->pixels[2 * 8 + 1], (Color32{10, 20, 30, 255}));
+}
+
+// However long the window's frames take, a journey's frames advance the clock by 1/60 s: the
+// waits are the same number of frames everywhere. The real clock is back once it has ended.
+TEST_F(JourneyRun, TheClockAdvancesAFixedStepWhileAJourneyRuns) {
+  std::string error;
+  auto cmds = ParseJourney("wait 0.5\ntap Canvas/Play\n", error);
+  ASSERT_TRUE(cmds) << error;
+  JourneyRunner runner(std::move(*cmds), false);
+  int frames = 0;
+  const double start = World::Get().time();
+  for (; frames < 200 && clicks == 0; ++frames) Frames(1, frames % 3 == 0 ? 0.1f : 0.004f);
+  EXPECT_EQ(clicks, 1);
+  // The wait's 30 frames (the press queued in the last), the release queued in the next, and the
+  // click in the one after: 32 however the frame times above vary.
+  EXPECT_EQ(frames, 32);
+  EXPECT_NEAR(World::Get().time() - start, frames * JourneyRunner::kFrameTime, 1e-4);
+  Frames(2, 0.25f);
+  EXPECT_TRUE(runner.finished());
+  EXPECT_FLOAT_EQ(World::Get().deltaTime(), 0.25f);
+}
+
+// With an outside driver (the browser tests), each pointer or key request is answered later by a
+// real event: until then, and until the files committed so far are in lasting storage, the
+// journey says it waits on the outside (the page runs no frame meanwhile).
+TEST_F(JourneyRun, AnOutsideDriversJourneyWaitsForItsEventsAndTheStore) {
+  std::vector<JourneyRunner::ExternalInput::Kind> asked;
+  JourneyRunner::SetExternalDriver([&](const JourneyRunner::ExternalInput& in) { asked.push_back(in.kind); });
+  uint64_t flushed = 0;
+  Durability::SetFlusher([&](uint64_t commit) { flushed = commit; });
+  std::string error;
+  auto cmds = ParseJourney("key back\n", error);
+  ASSERT_TRUE(cmds) << error;
+  {
+    JourneyRunner runner(std::move(*cmds), false);
+    EXPECT_FALSE(JourneyRunner::WaitingOnOutside());
+    Frames(1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], JourneyRunner::ExternalInput::Kind::KeyBackDown);
+    EXPECT_TRUE(JourneyRunner::WaitingOnOutside()) << "the key is asked for, not delivered";
+    JourneyRunner::ExternalDelivered();
+    EXPECT_FALSE(JourneyRunner::WaitingOnOutside());
+
+    ASSERT_TRUE(Files::WriteText(dataDir + "/kept.txt", "x"));
+    EXPECT_TRUE(JourneyRunner::WaitingOnOutside()) << "a committed file is not stored yet";
+    Durability::Settle(flushed, false);
+    EXPECT_FALSE(JourneyRunner::WaitingOnOutside()) << "a failed copy is settled too";
+  }
+  JourneyRunner::SetExternalDriver({});
+  Durability::SetFlusher({});
+  ASSERT_TRUE(Files::WriteText(dataDir + "/more.txt", "x"));
+  EXPECT_FALSE(JourneyRunner::WaitingOnOutside()) << "the desktop waits on nothing outside";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -139,14 +141,19 @@ TEST_F(StorageTest, LeftoverTemporariesGoAtStartUpAndNothingElse) {
 TEST_F(StorageTest, ReadsTakeOnlyRegularFilesUpToTheCap) {
   const std::string dir = dataDir + "/odd";
   ASSERT_TRUE(Files::CreateDirectories(dir));
+#ifndef __EMSCRIPTEN__  // node's file system (the web build's tests) makes no FIFOs
   ASSERT_EQ(::mkfifo((dir + "/fifo").c_str(), 0644), 0);
+  const std::vector<std::string> odd = {"fifo", "folder", "zero", "urandom", "big"};
+#else
+  const std::vector<std::string> odd = {"folder", "zero", "urandom", "big"};
+#endif
   std::filesystem::create_directory(dir + "/folder");
   std::filesystem::create_symlink("/dev/zero", dir + "/zero");
   std::filesystem::create_symlink("/dev/urandom", dir + "/urandom");
   std::filesystem::create_symlink(dir + "/nowhere", dir + "/dangling");
   ASSERT_TRUE(Files::WriteText(dir + "/big", ""));
   ASSERT_EQ(::truncate((dir + "/big").c_str(), static_cast<off_t>(Files::kMaxReadSize) + 1), 0);
-  for (const char* name : {"fifo", "folder", "zero", "urandom", "big"}) {
+  for (const std::string& name : odd) {
     LogCapture log;
     EXPECT_FALSE(Files::ReadBytes(dir + "/" + name)) << name;
     EXPECT_FALSE(Files::ReadText(dir + "/" + name)) << name;

@@ -49,6 +49,10 @@ TEST_F(TextLayoutTest, EveryScriptOfTheAppFindsAFaceWithItsGlyphs) {
       "\xCE\x93\xCE\xB5\xCE\xB9\xCE\xAC",                              // Greek
       "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 \xC4\x9F\xC3\xBC\xC5\x9F",    // Polish, Turkish
   };
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the page's fonts hold only the characters of the language files "
+                  "(ShippedLanguageFiles.EveryCharacterHasAGlyphInTheLanguagesFont checks those)";
+#endif
   auto font = eng::Font::Default();
   for (const char* s : samples)
     for (char32_t cp : Utf32(s)) {
