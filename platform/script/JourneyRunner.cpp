@@ -2,6 +2,7 @@
 #include "platform/script/JourneyRunner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/backend/Application.h"
 #include "platform/engine/GameObject.h"
@@ -70,6 +71,9 @@ bool JourneyRunner::WaitingOnOutside() {
 
 void JourneyRunner::Send(int kind, Vector2 p) {
   const auto k = static_cast<InputEvent::Kind>(kind);
+  // A real pointer is on a whole pixel (a browser's touch too): so is a journey's, wherever its
+  // point came from (a fraction of an object, a button's centre, reference coordinates).
+  p = {std::round(p.x), std::round(p.y)};
   if (!Driver()) {
     if (k == InputEvent::Kind::KeyDown || k == InputEvent::Kind::KeyUp) {
       InputEvent e{};

@@ -119,23 +119,6 @@ async function deliver(cdp, kind, fx, fy) {
   }
 }
 
-// Drags become explicit press, moves and release on even reference coordinates, so every point
-// lands on a whole pixel of the 540x960 window in both builds (touch positions in a page are
-// whole CSS pixels). The frames they take are the same as the drag's.
-export function onWholePixels(journey) {
-  const even = (v) => 2 * Math.round(v / 2);
-  return journey.split("\n").map((line) => {
-    const m = line.match(/^\s*drag\s+(\S+)\s+(\S+)\s+(\S+)\s+(\S+)\s+(\d+)\s*$/);
-    if (!m) return line;
-    const [x0, y0, x1, y1] = m.slice(1, 5).map(Number);
-    const n = Number(m[5]);
-    const out = [`press ${even(x0)} ${even(y0)}`];
-    for (let k = 1; k <= n; ++k) out.push(`move ${even(x0 + (x1 - x0) * k / n)} ${even(y0 + (y1 - y0) * k / n)}`);
-    out.push(`release ${even(x1)} ${even(y1)}`);
-    return out.join("\n");
-  }).join("\n");
-}
-
 // Runs the desktop program on the same journey in its window (SDL's offscreen driver, so the
 // screenshots are drawn); resolves to { code, files, log } like replay.
 export function replayDesktop(app, journey, { dataDir } = {}) {

@@ -9,7 +9,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { launch, newProfile, onWholePixels, replay, replayDesktop, serve } from "./browser.mjs";
+import { launch, newProfile, replay, replayDesktop, serve } from "./browser.mjs";
 import { meanDifference } from "./png.mjs";
 import { toSave } from "./walks.mjs";
 
@@ -17,7 +17,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "../..");
 const pageDir = path.resolve(process.env.EGG_WEB_PAGE || path.join(root, "build-web/page"));
 const app = path.resolve(process.env.EGG_DESKTOP_APP || path.join(root, "build-test/app/eggstudio"));
-const journeyText = (name) => onWholePixels(fs.readFileSync(path.join(root, "tests/journeys", name + ".journey"), "utf8"));
+const journeyText = (name) => fs.readFileSync(path.join(root, "tests/journeys", name + ".journey"), "utf8");
 
 // Screens drawn by a different GL (SwiftShader against Mesa) and font rasteriser settle within
 // this mean difference per channel (of 255); a missing text or a wrong screen is far above it.

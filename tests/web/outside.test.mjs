@@ -20,11 +20,16 @@ let server;
 before(async () => { server = await serve(pageDir); });
 after(async () => { await server?.close(); });
 
-// Every tab that opens in `browser`: { target, openedAfter } where openedAfter is the number of
-// the page's log lines seen when it appeared.
+// Every tab that opens in `browser` besides the app's page: { target, openedAfter } where
+// openedAfter is the number of the page's log lines seen when it appeared. A new tab comes to the
+// front, and a hidden page gets no animation frames: the app's page is brought back to finish.
 function watchTabs(browser, log) {
   const opened = [];
-  browser.on("targetcreated", (t) => { if (t.type() === "page") opened.push({ target: t, openedAfter: log.length }); });
+  browser.on("targetcreated", (t) => {
+    if (t.type() !== "page" || !opened.app || t === opened.app.target()) return;
+    opened.push({ target: t, openedAfter: log.length });
+    opened.app.bringToFront().catch(() => {});
+  });
   return opened;
 }
 
@@ -48,11 +53,11 @@ describe("links leave the page only through the grown-up gate", () => {
     const browser = await launch(newProfile());
     try {
       const log = [];
-      const tabs = watchTabs(browser, log);
+      const opened = watchTabs(browser, log);
       const run = await replay(browser, server.url, journey, {
         env: { EGG_GATE_SEED: String(seed) }, keepOpen: true, onLog: (line) => log.push(line),
+        beforeLoad: (page) => { opened.app = page; },
       });
-      const opened = tabs.filter((t) => t.target !== run.page.target());
       assert.equal(run.code, 0, run.log.slice(-30).join("\n"));
       const at = (text) => log.findIndex((l) => l.includes(text));
       assert.ok(log.filter((l) => l.includes("GrownUpGate: asking")).length === 3, log.join("\n"));

@@ -1,15 +1,13 @@
 // Journeys the browser tests build: the walk to the save-and-share screen, and the grown-up
 // gate's sums for a seeded session (the same generator as core/GateSum.h).
-import { onWholePixels } from "./browser.mjs";
-
 // From the main menu to the save-and-share screen of a dyed, painted egg (the desktop journeys'
 // walk), then the lines of `after`.
-export const toSaveShare = (after) => onWholePixels([
+export const toSaveShare = (after) => [
   "wait 1", "tap Canvas/MainMenu/ButtonPlay", "wait 2.5", "tap Canvas/KuvanjeMenu/ScrolHolderAllColor/Mask/Scroll 3",
   "wait 3.5", "tap Canvas/KuvanjeMenu/TopBar/ButtonNext", "wait 1.5", "drag 330 660 750 660 8", "wait 0.3",
   "tap Canvas/PatternMenu/TopBar/ButtonNext", "wait 1.5", "tap Canvas/StickerMenu/TopBar/ButtonNext", "wait 1.5",
   "tap Canvas/EmoticonMenu/TopBar/ButtonNext", "wait 2", after, "",
-].join("\n"));
+].join("\n");
 
 // ... and saved there.
 export const toSave = (after) => toSaveShare("tap Canvas/SaveShareMenu/Tools/ButtonSave\n" + after);
