@@ -1,4 +1,5 @@
-// Log sinks. Everything runs on the frame thread, so no locking.
+// Log sinks. Lines come mostly from the frame thread, but helper threads (picture encodes and
+// decodes, sound conversion) may log a failure too: one lock keeps lines whole and captures sound.
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <mutex>
 
 namespace eng {
 namespace {
@@ -15,6 +17,7 @@ struct LogState {
   LogLevel stderrLevel = LogLevel::Info;
   bool stderrOn = true;
   bool timestamps = false;
+  std::mutex lock;
 };
 // Read at static initialisation, so the clock starts with the process rather than the first line.
 const std::chrono::steady_clock::time_point kStart = std::chrono::steady_clock::now();
@@ -53,6 +56,7 @@ std::string Log::FormatLine(LogLevel level, std::string_view text, double elapse
 
 void Log::Write(LogLevel level, std::string_view text) {
   auto& s = State();
+  std::lock_guard hold(s.lock);
   bool toStderr = s.stderrOn && level >= s.stderrLevel;
   bool toFile = s.file && *s.file;
   if (toStderr || toFile) {
@@ -68,6 +72,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 bool Log::SetFile(const std::string& path) {
   auto& s = State();
+  std::lock_guard hold(s.lock);
   s.file.reset();
   if (path.empty()) return true;
   s.file = std::make_unique<std::ofstream>(path, std::ios::app);
@@ -75,14 +80,27 @@ bool Log::SetFile(const std::string& path) {
   return true;
 }
 
-void Log::SetStderrLevel(LogLevel level) { State().stderrLevel = level; }
-void Log::SetStderrEnabled(bool on) { State().stderrOn = on; }
-void Log::SetTimestamps(bool on) { State().timestamps = on; }
+void Log::SetStderrLevel(LogLevel level) {
+  std::lock_guard hold(State().lock);
+  State().stderrLevel = level;
+}
+void Log::SetStderrEnabled(bool on) {
+  std::lock_guard hold(State().lock);
+  State().stderrOn = on;
+}
+void Log::SetTimestamps(bool on) {
+  std::lock_guard hold(State().lock);
+  State().timestamps = on;
+}
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+LogCapture::LogCapture() {
+  std::lock_guard hold(State().lock);
+  State().captures.push_back(this);
+}
 LogCapture::~LogCapture() {
-  auto& v = State().captures;
-  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  auto& s = State();
+  std::lock_guard hold(s.lock);
+  s.captures.erase(std::remove(s.captures.begin(), s.captures.end(), this), s.captures.end());
 }
 
 bool LogCapture::Contains(std::string_view text) const {

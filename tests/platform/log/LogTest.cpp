@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "platform/log/Log.h"
 
@@ -53,6 +55,34 @@ TEST(LogTest, TheFileGetsStampedLinesAndCapturesTheBareText) {
   EXPECT_GE(ms, before - 0.05);  // printed to a tenth
   EXPECT_NE(first.find(" ms] [info] first"), std::string::npos) << first;
   EXPECT_EQ(second, "[info] second");
+  std::filesystem::remove(path);
+}
+
+// Helper threads (encodes, decodes, sound conversion) log their failures while the frame thread
+// logs too: every line must arrive whole, in the file and in a capture.
+TEST(LogTest, LinesFromSeveralThreadsArriveWhole) {
+  const std::string path = (std::filesystem::temp_directory_path() / "egg-log-threads.txt").string();
+  std::filesystem::remove(path);
+  ASSERT_TRUE(Log::SetFile(path));
+  Log::SetStderrEnabled(false);
+  constexpr int kThreads = 8, kLines = 400;
+  const std::string text = "a picture could not be encoded: " + std::string(200, 'x');
+  {
+    LogCapture capture;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+      threads.emplace_back([&] {
+        for (int i = 0; i < kLines; ++i) Log::Error(text);
+      });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(capture.Count(text), kThreads * kLines);
+  }
+  Log::SetFile("");
+  Log::SetStderrEnabled(true);
+  std::ifstream in(path);
+  int lines = 0;
+  for (std::string line; std::getline(in, line); ++lines) ASSERT_EQ(line, "[error] " + text) << "line " << lines;
+  EXPECT_EQ(lines, kThreads * kLines);
   std::filesystem::remove(path);
 }
 
