@@ -47,8 +47,8 @@ TEST(FlatList, ReadsThePlainShapeAsTheDocumentReaderDoes) {
   const char* cases[] = {
       "<saves/>",
       "<saves></saves>",
-      "<?xml version=\"1.0\"?>\n<saves>\n  <saveItem indexName=\"3\" date=\"12/23/26, 7:08:44\xe2\x80\xafPM\" />\n"
-      "  <saveItem indexName=\"2\" date=\"-\" />\n</saves>\n",
+      ("<?xml version=\"1.0\"?>\n<saves>\n  <saveItem indexName=\"3\" date=\"12/23/26, 7:08:44\xe2\x80\xafPM\" />\n"
+       "  <saveItem indexName=\"2\" date=\"-\" />\n</saves>\n"),
       "<?xml version='1.0' encoding='UTF-8'?><list a='1'><saveItem indexName='4'></saveItem ><saveItem/></list >",
       "<saves><saveItem indexName = \"5\"\tdate=\"\"/><saveItem date=\"-\" indexName=\"6\" other=\"x\"/></saves>",
       "<saves><saveItem indexName=\"7\" indexName=\"8\"/></saves>",  // the first of a name counts
