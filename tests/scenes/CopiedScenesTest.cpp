@@ -74,6 +74,9 @@ std::set<std::string> ReferencesBack(eng::GameObject* original, eng::GameObject*
         if (originalAddresses.count(reinterpret_cast<std::uintptr_t>(target))) out.insert(KindOf(c) + ": registered");
         return target;
       });
+      // The byte scan trusts that a plain number never equals an object's address, which holds for
+      // 64-bit addresses only: on a 32-bit heap (the page's build) counts and packed fields can.
+      if constexpr (sizeof(void*) < 8) continue;
       const auto* a = static_cast<const unsigned char*>(dynamic_cast<const void*>(from[k].get()));
       const auto* b = static_cast<const unsigned char*>(dynamic_cast<const void*>(&c));
       const size_t size = std::min(AllocationSize(*from[k]), AllocationSize(c));

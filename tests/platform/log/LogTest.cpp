@@ -58,6 +58,7 @@ TEST(LogTest, TheFileGetsStampedLinesAndCapturesTheBareText) {
   std::filesystem::remove(path);
 }
 
+#ifndef __EMSCRIPTEN__  // the page's build has no threads: its helpers' work runs on the frame
 // Helper threads (encodes, decodes, sound conversion) log their failures while the frame thread
 // logs too: every line must arrive whole, in the file and in a capture.
 TEST(LogTest, LinesFromSeveralThreadsArriveWhole) {
@@ -85,5 +86,6 @@ TEST(LogTest, LinesFromSeveralThreadsArriveWhole) {
   EXPECT_EQ(lines, kThreads * kLines);
   std::filesystem::remove(path);
 }
+#endif
 
 }  // namespace
