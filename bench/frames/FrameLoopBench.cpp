@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "ads/desktop/DesktopServices.h"
+#include "bench/ProcessFigures.h"
 #include "catalogue/SaveItem.h"
 #include "platform/backend/Application.h"
 #include "platform/backend/Backend.h"
@@ -40,25 +41,10 @@ using namespace eng;
 
 constexpr int kGallerySize = 2000;
 
-double CpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-double WallMs() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-long RssMb() {
-  std::ifstream in("/proc/self/statm");
-  long pages = 0, resident = 0;
-  in >> pages >> resident;
-  return resident * 4096 / (1024 * 1024);
-}
+using benchfig::CpuMs;
+using benchfig::RssMb;
+using benchfig::ThreadCpuMs;
+using benchfig::WallMs;
 
 // Frame figures of one phase.
 struct Frames {

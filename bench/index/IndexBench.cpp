@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ads/desktop/DesktopServices.h"
+#include "bench/ProcessFigures.h"
 #include "catalogue/Parser.h"
 #include "catalogue/SaveItem.h"
 #include "core/ScrollItemLoad.h"
@@ -31,23 +32,10 @@
 namespace {
 using namespace eng;
 
-double WallMs() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-double RssMb() {
-  std::ifstream in("/proc/self/statm");
-  long pages = 0, resident = 0;
-  in >> pages >> resident;
-  return static_cast<double>(resident) * 4096 / (1024 * 1024);
-}
-// The peak resident size since the last ResetPeak (the kernel's high-water mark).
-double PeakMb() {
-  std::ifstream in("/proc/self/status");
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-  return 0;
-}
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+using benchfig::PeakMb;
+using benchfig::ResetPeak;
+using benchfig::RssMb;
+using benchfig::WallMs;
 
 // A data folder whose index lists `count` designs, newest first, with dates a second apart in the
 // regional convention; the first designs of the list have thumbnails.
