@@ -1,0 +1,175 @@
+// Two starts of the page on one browser profile: a second tab waits, saying so, while the first
+// owns the store, and finds the first one's designs when it starts; a store that cannot be read
+// is left as it was; a damaged index is answered as the desktop answers it.
+//   EGG_WEB_PAGE=build-web/page node --test tests/web/store.test.mjs
+import assert from "node:assert/strict";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+import { fileURLToPath } from "node:url";
+
+import { launch, newProfile, replay, serve } from "./browser.mjs";
+import { toSave } from "./walks.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const pageDir = path.resolve(process.env.EGG_WEB_PAGE || path.join(here, "../../build-web/page"));
+
+let server;
+before(async () => { server = await serve(pageDir); });
+after(async () => { await server?.close(); });
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The design numbers in an index text.
+const numbers = (index) => [...index.matchAll(/indexName="(\d+)"/g)].map((m) => Number(m[1])).sort((a, b) => a - b);
+
+// What the store of `profile` holds, as a fresh start of the app reads it: its index, its files
+// and the start's log.
+async function stored(profile) {
+  const browser = await launch(profile);
+  try {
+    const run = await replay(browser, server.url, "wait 0.5\nquit\n", { keepOpen: true });
+    const index = await run.page.evaluate(() => {
+      try { return FS.readFile("/data/Save/XML/SavedItems.xml", { encoding: "utf8" }); } catch { return ""; }
+    });
+    const files = await run.page.evaluate(() => FS.readdir("/data/Save/XML"));
+    return { index, files, log: run.log };
+  } finally {
+    await browser.close();
+  }
+}
+
+// The sound switch in the options: a preference written, so the whole store is copied again.
+const toggleSound = ["tap Canvas/MainMenu/ButtonOptions", "wait 0.6", "tap Canvas/Options/Card/SoundButton", "wait 1"].join("\n");
+
+describe("one profile, two starts", { concurrency: 2 }, () => {
+  test("a second tab opened half a second after the first waits for it and keeps its design", { timeout: 300000 }, async () => {
+    const profile = newProfile();
+    const browser = await launch(profile);
+    try {
+      let firstPage, second, started;
+      const running = new Promise((r) => { started = r; });
+      const first = replay(browser, server.url, toSave("wait 3\nquit"), {
+        keepOpen: true, beforeLoad: (page) => { firstPage = page; },
+        onLog: (line) => { if (line.includes("eggstudio starting")) started(); },
+      });
+      // Half a second into the first tab's start (whichever tab asks first owns the store, and a
+      // loaded machine may take longer than that to load the first page's program).
+      await Promise.race([running, first]);
+      await sleep(500);
+      // The second tab writes after the first has saved: a tab copying its own whole folder over
+      // the store would take the first one's design away.
+      const late = replay(browser, server.url, `wait 1\n${toggleSound}\nquit\n`, {
+        keepOpen: true, beforeLoad: (page) => { second = page; },
+      });
+      // A new tab comes to the front, and a hidden page gets no animation frames: the first tab
+      // is brought back to go on as a child would with it.
+      while (!second || second.url() === "about:blank") await sleep(50);
+      await firstPage.bringToFront();
+      const a = await first;
+      assert.equal(a.code, 0, a.log.slice(-30).join("\n"));
+      assert.ok(a.log.some((l) => l.includes("SaveDesign: saved")), a.log.slice(-30).join("\n"));
+      // Meanwhile the second tab has not started, and tells why.
+      assert.equal(await second.evaluate(() => typeof Module !== "undefined" && !!Module.calledRun), false);
+      const notice = await second.evaluate(() => {
+        const e = document.getElementById("egg-elsewhere");
+        return e && !e.hidden ? e.textContent : "";
+      });
+      assert.match(notice, /another tab/);
+      await a.page.close();
+      const b = await late;
+      assert.equal(b.code, 0, b.log.slice(-30).join("\n"));
+      assert.ok(!b.log.some((l) => l.includes("cannot read")), b.log.filter((l) => l.includes("cannot read")).join("\n"));
+      assert.equal(await b.page.evaluate(() => document.getElementById("egg-elsewhere")?.hidden ?? true), true);
+      await b.page.close();
+    } finally {
+      await browser.close();
+    }
+    const { index, files } = await stored(profile);
+    assert.deepEqual(numbers(index), [0, 1, 2], index);
+    assert.ok(files.includes("EggSave2.xml"), `EggSave2.xml is missing from the store: ${files}`);
+  });
+
+  test("a reload half a second into the first start finds the bundled designs", { timeout: 300000 }, async () => {
+    const profile = newProfile();
+    const browser = await launch(profile);
+    try {
+      const page = await browser.newPage();
+      const log = [];
+      page.on("console", (m) => log.push(m.text()));
+      // Leaving while a copy runs asks first; the quick restart says yes.
+      page.on("dialog", (d) => d.accept().catch(() => {}));
+      await page.goto(server.url, { waitUntil: "load" });
+      await page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun, { timeout: 60000 });
+      await sleep(500);
+      await page.reload({ waitUntil: "load" });
+      await page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun && Module._egg_frame_count() > 30,
+        { timeout: 60000 });
+      await page.waitForFunction(() => !eggStorage.busy(), { timeout: 30000 });
+      assert.ok(!log.some((l) => l.includes("cannot read")), log.filter((l) => l.includes("cannot read")).join("\n"));
+      await page.close();
+    } finally {
+      await browser.close();
+    }
+    const { index, log } = await stored(profile);
+    assert.deepEqual(numbers(index), [0, 1], index + "\n" + log.slice(-20).join("\n"));
+  });
+});
+
+describe("what the store holds is not given up", { concurrency: 2 }, () => {
+  test("a store that cannot be read is not written over, and is read whole next time", { timeout: 300000 }, async () => {
+    const profile = newProfile();
+    let browser = await launch(profile);
+    const saved = await replay(browser, server.url, toSave("wait 3\nquit"));
+    await browser.close();
+    assert.equal(saved.code, 0, saved.log.slice(-30).join("\n"));
+
+    // The store answers no read: the app starts as on a first start, and nothing it writes may
+    // replace the designs the store still holds.
+    browser = await launch(profile);
+    try {
+      const run = await replay(browser, server.url, `wait 1\n${toggleSound}\nquit\n`, {
+        // The first transaction the page asks for (its read of the store) is refused.
+        beforeLoad: (page) => page.evaluateOnNewDocument(() => {
+          const transaction = IDBDatabase.prototype.transaction;
+          let refused = false;
+          IDBDatabase.prototype.transaction = function (...args) {
+            if (!refused) {
+              refused = true;
+              throw new DOMException("refused by the test", "UnknownError");
+            }
+            return transaction.apply(this, args);
+          };
+        }),
+      });
+      assert.equal(run.code, 0, run.log.slice(-30).join("\n"));
+      assert.ok(run.log.some((l) => l.includes("the store could not be read")), run.log.slice(-30).join("\n"));
+    } finally {
+      await browser.close();
+    }
+    const { index, files } = await stored(profile);
+    assert.deepEqual(numbers(index), [0, 1, 2], index);
+    assert.ok(files.includes("EggSave2.xml"), `EggSave2.xml is missing from the store: ${files}`);
+  });
+
+  test("a damaged index in the store: the gallery shows the designs found by their files, as on the desktop", { timeout: 300000 }, async () => {
+    const profile = newProfile();
+    let browser = await launch(profile);
+    try {
+      const saved = await replay(browser, server.url, toSave("wait 3\nquit"), { keepOpen: true });
+      assert.equal(saved.code, 0, saved.log.slice(-30).join("\n"));
+      // The stored index damaged, as a file changed outside the app would be.
+      await saved.page.evaluate(() => {
+        FS.writeFile("/data/Save/XML/SavedItems.xml", "this is no index");
+        eggStorage.flush(0);
+      });
+      await saved.page.waitForFunction(() => !eggStorage.busy(), { timeout: 30000 });
+    } finally {
+      await browser.close();
+    }
+    const { index, log } = await stored(profile);
+    assert.ok(log.some((l) => l.includes("the index was not read whole; the gallery adds 3 designs found by their files")),
+      log.slice(-30).join("\n"));
+    // The damaged text is still there: nothing replaced it with an empty index.
+    assert.equal(index, "this is no index");
+  });
+});
