@@ -23,6 +23,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+#include "ads/desktop/DesktopNativeActivity.h"
 #include "platform/web/BrowserLoop.h"
 #include "platform/web/WebOpeners.h"
 #include "platform/web/WebStorage.h"
@@ -108,6 +109,9 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
   eng::web::InstallBrowserOpeners();
   eng::web::InstallStorageFlusher();
+  // No language file has words for "shared" or "downloaded", and "in your Pictures folder" is
+  // untrue here: the browser's share sheet or download bar is the only notice.
+  DesktopNativeActivity::SetPicturesNotice(false);
 #endif
   eng::World::Get().LoadScene(0);
   std::unique_ptr<eng::JourneyRunner> runner;

@@ -36,7 +36,14 @@ std::string FromUserDirs(const std::string& home) {
   }
   return {};
 }
+
+bool& PicturesNotice() {
+  static bool shown = true;
+  return shown;
+}
 }  // namespace
+
+void DesktopNativeActivity::SetPicturesNotice(bool shown) { PicturesNotice() = shown; }
 
 std::string DesktopNativeActivity::PicturesFolder() {
   const char* h = std::getenv("HOME");
@@ -93,7 +100,7 @@ bool DesktopNativeActivity::Call(const std::string& method, const std::vector<en
     eng::Application::OpenFile(copy);
     SendToBridge("SaveToAllShared", copy);
     // Nothing else tells the user where the picture went.
-    eng::World::Get().Post([] { DesktopDialogs::ShowSharedNotice(); });
+    if (PicturesNotice()) eng::World::Get().Post([] { DesktopDialogs::ShowSharedNotice(); });
     return true;
   }
   eng::Log::Warning("native: no method " + method);

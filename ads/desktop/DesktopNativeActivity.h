@@ -16,4 +16,8 @@ class DesktopNativeActivity : public eng::NativeActivity {
   static std::string PicturesFolder();
   // Copies the picture there under a new name; empty when it could not.
   static std::string CopyToPictures(const std::string& source);
+  // Whether a share ends with the notice that the picture is in the Pictures folder (on by
+  // default). The page turns it off: its copy stays inside the page, and the browser's own share
+  // sheet or download bar is what the user sees.
+  static void SetPicturesNotice(bool shown);
 };

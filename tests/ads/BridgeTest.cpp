@@ -234,7 +234,24 @@ TEST_F(BridgeTest, DesktopNativeSideSpeaksTheProtocol) {
   EXPECT_EQ(opened[0].rfind(home + "/Pictures/EggStudio-", 0), 0u) << opened[0];
   EXPECT_EQ(eng::Files::ReadText(opened[0]).value_or(""), "png bytes");
   EXPECT_TRUE(log.Contains("SaveToAllShared : " + opened[0]));
+  // ... and says where it went.
+  GameObject* notice = GameObject::Find("DesktopSharedNotice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(log.Contains("native: notice The picture is in your Pictures folder."));
   EXPECT_FALSE(desktop->Call("ShareToAll", {dataDir + "/missing.png", std::string("x")}));
+
+  // Where the copy is no folder of the user's (the page), the share goes on without that notice.
+  GameObject::Destroy(notice);
+  Frames(1);
+  LogCapture quiet;
+  DesktopNativeActivity::SetPicturesNotice(false);
+  ASSERT_TRUE(desktop->Call("ShareToAll", {pic, std::string("https://example.org/app")}));
+  Frames(1);
+  DesktopNativeActivity::SetPicturesNotice(true);
+  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_TRUE(quiet.Contains("SaveToAllShared : " + opened.back()));
+  EXPECT_EQ(GameObject::Find("DesktopSharedNotice"), nullptr);
+  EXPECT_FALSE(quiet.Contains("native: notice"));
   eng::Application::SetFileOpener({});
 }
 

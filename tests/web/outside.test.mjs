@@ -1,6 +1,7 @@
 // What leaves the page: a link opens a new tab only once a grown-up has answered the gate's sum,
 // and a shared picture goes to the system's share sheet where the browser can share files, else
-// it is downloaded; either way it is the square picture the app wrote.
+// it is downloaded; either way it is the square picture the app wrote, and the page claims no
+// folder it went to.
 //   EGG_WEB_PAGE=build-web/page node --test tests/web/outside.test.mjs
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -81,6 +82,13 @@ const shareJourney = toSaveShare([
   "tap Canvas/SaveShareMenu/Tools/ButtonShare", "wait 2.5", "tap Canvas/SharePicture/Card/ButtonShareTo", "wait 2", "quit",
 ].join("\n"));
 
+// The desktop's notice says the picture is in the Pictures folder; in the page the browser's own
+// sheet or download bar is the only word on where it went.
+function noPicturesNotice(log) {
+  assert.ok(log.some((l) => l.includes("native: ShareToAll")), log.slice(-30).join("\n"));
+  assert.ok(!log.some((l) => l.includes("native: notice")), log.filter((l) => l.includes("native: notice")).join("\n"));
+}
+
 // The picture the app wrote for sharing, read from the page.
 const sharedPicture = async (page) => Buffer.from(await page.evaluate(() => Array.from(FS.readFile("/data/ShareScreenShoot.png"))));
 
@@ -108,6 +116,7 @@ describe("a shared picture leaves the page whole", { concurrency: 2 }, () => {
       assert.ok(bytes.equals(await sharedPicture(run.page)), "the download is the picture the app wrote");
       const picture = decode(bytes);
       assert.equal(picture.width, picture.height);
+      noPicturesNotice(run.log);
       await run.page.close();
     } finally {
       await browser.close();
@@ -142,6 +151,7 @@ describe("a shared picture leaves the page whole", { concurrency: 2 }, () => {
       assert.match(sheet[0].name, /^EggStudio-\d{8}-\d{6}\.png$/);
       assert.ok(Buffer.from(sheet[0].bytes).equals(await sharedPicture(run.page)), "the shared file is the picture the app wrote");
       assert.deepEqual(downloads, []);
+      noPicturesNotice(run.log);
       await run.page.close();
     } finally {
       await browser.close();
