@@ -3,13 +3,13 @@
 // and redo. Each edit here is one step: it seals the step when done.
 #include <charconv>
 #include <cstring>
-#include <random>
 #include <string>
 
 #include "paint/Egg.h"
 #include "paint/Farbanje.h"
 #include "paint/PaintHost.h"
 #include "paint/StencilController.h"
+#include "platform/engine/Chance.h"
 
 using eng::Color32;
 
@@ -69,9 +69,7 @@ void Farbanje::SelectHorizontalSegment(eng::GameObject* btn) {
     eng::Log::Error("SelectHorizontalSegment: the button name \"" + number + "\" is not a band number");
     return;
   }
-  static std::mt19937 random{std::random_device{}()};
-  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-  const float r = unit(random), g = unit(random), b = unit(random);
+  const float r = eng::Chance::Unit(), g = eng::Chance::Unit(), b = eng::Chance::Unit();
   const Color32 colour(eng::Color(r, g, b, 1.0f));
   eng::GameObject* parent = btn->parent();
   if (parent && parent->name == "Horizontal")

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/backend/Application.h"
+#include "platform/engine/Chance.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/graphics/FrameCapture.h"
@@ -104,10 +105,12 @@ JourneyRunner::JourneyRunner(std::vector<JourneyCommand> commands, bool quitAtEn
   endSystem_ = World::Get().AddSystem(FramePhase::EndOfFrame, [this] { OnEndOfFrame(); });
   started_ = World::Get().time();
   World::Get().SetFixedFrameTime(kFrameTime);
+  Chance::Seed(kChanceSeed);
 }
 
 JourneyRunner::~JourneyRunner() {
   World::Get().SetFixedFrameTime(0);
+  Chance::Unforeseeable();
   World::Get().RemoveSystem(inputSystem_);
   World::Get().RemoveSystem(endSystem_);
 }
@@ -168,8 +171,13 @@ void JourneyRunner::Next() {
 
 void JourneyRunner::OnInput() {
   if (finished()) {
-    // The person at the window (a journey that does not quit) gets the real clock back.
-    World::Get().SetFixedFrameTime(0);
+    // The person at the window (a journey that does not quit) gets the real clock back, and
+    // colours no replay foresees.
+    if (!handedBack_) {
+      World::Get().SetFixedFrameTime(0);
+      Chance::Unforeseeable();
+      handedBack_ = true;
+    }
     // The last command's input is still queued: let two more frames handle it before quitting.
     if (quitAtEnd_ && !failed_ && !quit_ && ++framesAfterEnd_ > 1) {
       quit_ = true;

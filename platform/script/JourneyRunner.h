@@ -2,10 +2,11 @@
 // of a frame; screenshots and dumps happen at the end of the frame, after it has been drawn.
 // While it runs, the frame clock advances a fixed 1/60 s a frame whatever the window's pace, so
 // "wait 1.5" is 90 frames and a replay draws the same frames on a loaded machine, in the window,
-// headless and in the page.
+// headless and in the page; the app's random choices (Chance) follow one fixed sequence too.
 // A command that cannot be carried out logs an error naming its line and ends the run (and the
 // app) with exit code 3.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -20,6 +21,8 @@ class JourneyRunner {
  public:
   static constexpr int kFailed = 3;
   static constexpr float kFrameTime = 1.0f / 60.0f;
+  // The random choices' sequence while a journey runs (Chance): every build picks the same.
+  static constexpr uint32_t kChanceSeed = 20240317;
 
   // quitAtEnd: when the script ends without "quit", end the app too (headless runs);
   // otherwise the app goes on for the person at the window.
@@ -73,6 +76,7 @@ class JourneyRunner {
   bool endOfFrameWork_ = false;
   bool quit_ = false;
   int framesAfterEnd_ = 0;
+  bool handedBack_ = false;  // the clock and chance are the person's again
   Vector2 tapPoint_{};
   int inputSystem_ = 0, endSystem_ = 0;
 };

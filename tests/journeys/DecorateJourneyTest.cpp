@@ -1,10 +1,12 @@
-// A first start through every decorating screen: dye, paint, undo, paint through the pattern
-// stencil, stickers, a face, a background, save, share and home. Checked on the egg's textures
-// as dumped along the way, on the files the save and the share wrote, and on the log.
+// A first start through every decorating screen: dye, paint, undo, a band, paint through the
+// pattern stencil, stickers, a face, a background, save, share and home. Checked on the egg's
+// textures as dumped along the way, on the files the save and the share wrote, and on the log.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "platform/engine/Chance.h"
+#include "platform/script/JourneyRunner.h"
 #include "platform/storage/Files.h"
 #include "tests/journeys/JourneyHarness.h"
 
@@ -33,6 +35,17 @@ TEST_P(DecorateJourney, FromAWhiteEggToASavedAndSharedDesign) {
   EXPECT_GT(Differing(dyed, stroke1), 100);
   EXPECT_EQ(Differing(dyed, undone), 0);
   EXPECT_GT(Differing(dyed, stroke2), 100);
+  // The bottom band button colours the band at the egg's bottom, an eighth of its rows, in the
+  // colour a journey's fixed chance gives: the same in every build.
+  auto band = Dump(s, "band.png");
+  ASSERT_TRUE(band);
+  const int changed = Differing(undone, band);
+  EXPECT_GT(changed, static_cast<int>(band->pixels.size()) / 10);
+  EXPECT_LT(changed, static_cast<int>(band->pixels.size()) / 6);
+  eng::Chance::Seed(eng::JourneyRunner::kChanceSeed);
+  const float r = eng::Chance::Unit(), g = eng::Chance::Unit(), b = eng::Chance::Unit();
+  eng::Chance::Unforeseeable();
+  EXPECT_EQ(band->pixels[static_cast<size_t>(band->width) * 2 + band->width / 2], eng::Color32(eng::Color(r, g, b, 1.0f)));
   // A press in the sticker screen lays the stickers.
   EXPECT_GT(Differing(stroke2, Dump(s, "sticker.png")), 100);
 

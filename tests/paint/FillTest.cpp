@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "paint/PaintHost.h"
+#include "platform/engine/Chance.h"
 #include "tests/paint/PaintRig.h"
 #include "tests/support/EngineFixture.h"
 
@@ -203,6 +204,21 @@ TEST_F(FillTest, NumberedBandsAndStripesTakeOneRandomColour) {
     EXPECT_TRUE(rig.UndoShown());
     eng::World::Get().Reset();
   }
+}
+
+// A replayed journey fixes the app's chance: the same seed gives the band the same colour.
+TEST_F(FillTest, ABandsColourFollowsTheSeededChance) {
+  Color32 picked[2];
+  for (Color32& colour : picked) {
+    rig.Build(256);
+    eng::Chance::Seed(7);
+    rig.farbanje->SelectHorizontalSegment(SegmentButton("Horizontal", "1"));
+    colour = rig.Pixel(5, 40);
+    eng::World::Get().Reset();
+  }
+  eng::Chance::Unforeseeable();
+  EXPECT_NE(picked[0], kBase);
+  EXPECT_EQ(picked[0], picked[1]);
 }
 
 TEST_F(FillTest, SegmentButtonsThatAreNoBandNumber) {

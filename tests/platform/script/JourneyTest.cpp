@@ -1,13 +1,15 @@
 // Journeys: what a script line means, and a replay through the frame loop that taps buttons by
 // path, counts list children past the template, drags in reference coordinates, presses the
 // back key, writes pictures, and stops with exit code 3 on the first line it cannot carry out;
-// its frame clock, and an outside driver's journey holding for the driver and the store.
+// its frame clock and random choices, and an outside driver's journey holding for the driver and the store.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/backend/Application.h"
+#include "platform/engine/Chance.h"
 #include "platform/graphics/Png.h"
 #include "platform/log/Log.h"
 #include "platform/scene3d/MeshGen.h"
@@ -233,6 +235,31 @@ TEST_F(JourneyRun, TheClockAdvancesAFixedStepWhileAJourneyRuns) {
   Frames(2, 0.25f);
   EXPECT_TRUE(runner.finished());
   EXPECT_FLOAT_EQ(World::Get().deltaTime(), 0.25f);
+}
+
+// A journey's random choices are the same in every run and build; once it has handed the app back
+// to the person at the window, they are no longer foreseeable.
+TEST_F(JourneyRun, RandomChoicesFollowOneSequenceWhileAJourneyRuns) {
+  auto picks = [this](std::vector<uint32_t>& after) {
+    std::string error;
+    auto cmds = ParseJourney("frames 2\n", error);
+    EXPECT_TRUE(cmds) << error;
+    Chance::Unforeseeable();
+    JourneyRunner runner(std::move(*cmds), false);
+    std::vector<uint32_t> during;
+    for (int i = 0; i < 3; ++i) during.push_back(Chance::Next());
+    Frames(4);
+    EXPECT_TRUE(runner.finished());
+    for (int i = 0; i < 3; ++i) after.push_back(Chance::Next());
+    return during;
+  };
+  std::vector<uint32_t> afterFirst, afterSecond;
+  const std::vector<uint32_t> first = picks(afterFirst), second = picks(afterSecond);
+  EXPECT_EQ(first, second);
+  std::mt19937 expected(JourneyRunner::kChanceSeed);
+  EXPECT_EQ(first[0], expected());
+  // The same three numbers again after the journey would mean the seed stayed.
+  EXPECT_NE(afterFirst, afterSecond);
 }
 
 // With an outside driver (the browser tests), each pointer or key request is answered later by a
