@@ -20,6 +20,9 @@ var eggStorage = {
   wanted: 0,
   // Set when the store could not be read: copying the folder now would delete what is stored.
   unread: null,
+  // Files changed in the very millisecond of the last copy: a later write in that millisecond has
+  // the same time as the copy stored, so the next copy writes them whatever their time says.
+  unsure: {},
   // A store that does not answer (some browsers when it is full) counts as failed after this long:
   // the child is told "not saved" rather than left waiting.
   patienceMs: 8000,
@@ -130,8 +133,15 @@ var eggStorage = {
       done(err);
     };
     if (eggStorage.unread) return finish(new Error("the store was not read (" + eggStorage.unread + "), so it is not written"));
+    var unsure = eggStorage.unsure;
+    eggStorage.unsure = {};
+    var ended = function (err) {
+      // A copy that failed wrote nothing: what it was to make sure of is still to be made sure of.
+      if (err) for (var path in unsure) eggStorage.unsure[path] = true;
+      finish(err);
+    };
     eggStorage.open(function (err, db) {
-      if (err) return finish(err);
+      if (err) return ended(err);
       var tx, records, stored = {};
       try {
         tx = db.transaction([eggStorage.records], "readwrite");
@@ -145,11 +155,14 @@ var eggStorage = {
           }
           // The folder as it is at this moment, against the store as this transaction sees it.
           try {
+            var now = Date.now();
             var local = eggStorage.local();
             Object.keys(local).forEach(function (path) {
               var stat = local[path];
               var had = stored[path];
-              if (had && had.getTime && had.getTime() === stat.mtime.getTime()) return;
+              var time = stat.mtime.getTime();
+              if (time >= now) eggStorage.unsure[path] = true;
+              if (had && had.getTime && had.getTime() === time && !unsure[path]) return;
               var entry = { timestamp: stat.mtime, mode: stat.mode };
               if (FS.isFile(stat.mode)) entry.contents = FS.readFile(path);
               records.put(entry, path);
@@ -158,18 +171,19 @@ var eggStorage = {
               if (!(path in local) && path.indexOf(eggStorage.folder + "/") === 0) records.delete(path);
             });
           } catch (e2) {
-            finish(e2);
+            ended(e2);
             try { tx.abort(); } catch (e3) { /* already over */ }
           }
         };
       } catch (e) {
-        return finish(e);
+        eggStorage.db = null;  // a connection the browser closed: the next copy opens a new one
+        return ended(e);
       }
       tx.onabort = tx.onerror = function (e) {
         if (e) e.preventDefault();
-        finish(tx.error || new Error("the copy was cut short"));
+        ended(tx.error || new Error("the copy was cut short"));
       };
-      tx.oncomplete = function () { finish(null); };
+      tx.oncomplete = function () { ended(null); };
     });
   },
 
