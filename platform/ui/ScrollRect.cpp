@@ -15,6 +15,9 @@ namespace {
 // Closer than this to the edge it springs back to, and slower than this a frame, the content is
 // at rest; an offset below kRoundingPixels is the bounds' rounding, not an offset.
 constexpr float kRestPixels = 0.25f, kRoundingPixels = 1e-3f;
+// A glide slower than this a frame has ended: its last seconds would only move the picture by
+// fractions of a pixel, each one redrawn.
+constexpr float kGlideEndPixels = 0.5f;
 
 float RubberDelta(float overStretching, float viewSize) {
   if (viewSize <= 0) return 0;
@@ -214,6 +217,16 @@ void ScrollRect::LateUpdate() {
       } else if (inertia) {
         v *= std::pow(decelerationRate, dt);
         if (std::fabs(v) < 1) v = 0;
+        if (v != 0 && std::fabs(v * Axis(ppu, a) * dt) < kGlideEndPixels) {
+          // The glide ends here, its edge put on a whole pixel (so the list at rest is sharp)
+          // unless that would take it past an end.
+          v = 0;
+          const float edge = a == 0 ? b.content.x : b.content.y;
+          Vector2 snap{};
+          Axis(snap, a) = std::round(edge) - edge;
+          if (Axis(CalculateOffset(b, snap), a) == 0) Axis(position, a) += Axis(snap, a) / Axis(ppu, a);
+          continue;
+        }
         Axis(position, a) += v * dt;
       } else {
         v = 0;

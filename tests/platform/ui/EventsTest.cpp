@@ -389,6 +389,44 @@ TEST_F(Events, AFlungListComesToRestAndStaysThere) {
   }
 }
 
+// A glide ends once it moves less than half a pixel a frame, rather than creeping on by fractions
+// of a pixel (each one a redrawn frame) for seconds; it comes to rest with its edge on a whole
+// pixel and stays there. Speeds from a slow push to a hard fling.
+TEST_F(Events, AGlideEndsUnderHalfAPixelAFrameOnAWholePixel) {
+  for (float push : {60.0f, 300.0f, 650.0f}) {
+    RectTransform* content = nullptr;
+    ScrollRect* scroll = VerticalList({0.3f, 13.7f}, {600, 800.3f}, 66000.7f, content);
+    scroll->movementType = MovementType::Elastic;
+    content->SetAnchoredPosition({0, 20000});
+    Frames(1);
+    auto edge = [&] { return ui::FindScreenRect(content->gameObject()).rect.y; };
+    Drag({540, 1300 - push}, {540, 1300}, 3);
+    std::vector<float> steps;
+    float last = edge();
+    for (int f = 0; f < 600 && (steps.empty() || steps.back() != 0); ++f) {
+      Frames(1);
+      steps.push_back(std::fabs(edge() - last));
+      last = edge();
+    }
+    ASSERT_GE(steps.size(), 3u) << push;
+    ASSERT_EQ(steps.back(), 0) << push;
+    // Every frame but the last of the glide moved it by half a pixel or more; the last put its
+    // edge on a whole pixel.
+    int creeping = 0;
+    for (size_t i = 0; i + 2 < steps.size(); ++i) creeping += steps[i] < 0.5f - 1e-3f;
+    EXPECT_EQ(creeping, 0) << push << ": frames of a glide under half a pixel, of " << steps.size();
+    EXPECT_NEAR(last, std::round(last), 0.01f) << push;
+    int changes = 0;
+    scroll->onValueChanged.AddListener([&changes](Vector2) { ++changes; });
+    Frames(120);
+    EXPECT_EQ(edge(), last) << push;
+    EXPECT_EQ(changes, 0) << push;
+    EXPECT_EQ(scroll->velocity().y, 0) << push;
+    GameObject::Destroy(scroll->gameObject());
+    Frames(1);
+  }
+}
+
 // A vertical list (the gallery's shape): content taller than the view, top at the view's top.
 TEST_F(Events, VerticalScrollPositionAndDrag) {
   RectTransform* content = nullptr;
