@@ -70,10 +70,14 @@ void ScrollItemLoad::SetData(const std::any& record) {
     eng::Log::Error("SetData: pogresna vrsta podatka za " + gameObject()->name);
     return;
   }
-  data = *save;
+  TakeEntry(*save);
+  eng::Log::Info("SaveItem " + DesignNumber(data));
+}
+
+void ScrollItemLoad::TakeEntry(const SaveItemPtr& save) {
+  data = save;
   failedThumb.clear();  // a new record may have its thumbnail (or it may be there by now)
   ShowNoThumbnail(false);
-  eng::Log::Info("SaveItem " + DesignNumber(data));
   SetUp();
 }
 

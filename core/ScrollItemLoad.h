@@ -33,6 +33,9 @@ class ScrollItemLoad : public eng::ComponentBase<ScrollItemLoad, ScrollItem<Save
 
   // Logs "SetDataLoadSave", stores the entry (a SaveItemPtr in the any) and sets up at once.
   void SetData(const std::any& record) override;
+  // The same without the log lines: a recycled item taking an entry the list has announced
+  // already (once per entry and opening, as if every entry had its own item).
+  void TakeEntry(const SaveItemPtr& save);
   // Opens the design in the decorating scene.
   void OnClick() override;
   // The Load caption in the current language, with the language's font for its own font.

@@ -72,6 +72,7 @@ void ScrollLoad::OpenScroll() {
   failedThumbs.clear();
   BeginList();
   records.assign(Parser::listSaveItem.begin(), Parser::listSaveItem.end());
+  announced.assign(records.size(), false);
   EndList();
   onClear = false;
   StackItems();
@@ -123,6 +124,7 @@ void ScrollLoad::RemoveEntry(const ScrollItemLoad* item) {
   if (k >= 0 && k < EntryCount()) {
     failedThumbs.erase(records[static_cast<size_t>(k)].get());
     records.erase(records.begin() + k);
+    announced.erase(announced.begin() + k);
   }
   it = pool.erase(it);
   for (; it != pool.end(); ++it) --it->entry;
@@ -138,7 +140,12 @@ void ScrollLoad::Bind(ScrollItemLoad& item, int k) {
   if (GlobalVariables::scrollLoadForDelete.get() == &item) GlobalVariables::scrollLoadForDelete.reset();
   item.ClearItemTexture();
   const SaveItemPtr& save = records[static_cast<size_t>(k)];
-  item.SetData(save);
+  if (announced[static_cast<size_t>(k)]) {
+    item.TakeEntry(save);
+  } else {
+    item.SetData(save);
+    announced[static_cast<size_t>(k)] = true;
+  }
   if (failedThumbs.count(save.get())) item.MarkThumbFailed();
   item.gameObject()->SetActive(true);
 }
@@ -155,12 +162,23 @@ void ScrollLoad::Spare(ScrollItemLoad& item) {
 }
 
 ScrollItemLoad* ScrollLoad::MakeItem(int k) {
-  eng::GameObject* object = AddButton(ScrollItemLoad::kKind, records[static_cast<size_t>(k)]);
-  auto* item = object ? object->GetComponent<ScrollItemLoad>() : nullptr;
+  const SaveItemPtr& save = records[static_cast<size_t>(k)];
+  eng::GameObject* object = nullptr;
+  ScrollItemLoad* item = nullptr;
+  if (announced[static_cast<size_t>(k)]) {
+    object = AddButton();
+    if (object) ScrollItemKinds::Attach(ScrollItemLoad::kKind, *object);
+    item = object ? object->GetComponent<ScrollItemLoad>() : nullptr;
+    if (item) item->TakeEntry(save);
+  } else {
+    object = AddButton(ScrollItemLoad::kKind, save);
+    item = object ? object->GetComponent<ScrollItemLoad>() : nullptr;
+  }
   if (!item) return nullptr;
+  announced[static_cast<size_t>(k)] = true;
   // The list's language pass has been and gone for the items made with the list.
   item->OnLanguageChange();
-  if (failedThumbs.count(records[static_cast<size_t>(k)].get())) item->MarkThumbFailed();
+  if (failedThumbs.count(save.get())) item->MarkThumbFailed();
   return item;
 }
 

@@ -77,6 +77,9 @@ class ScrollLoad : public eng::ComponentBase<ScrollLoad, Scroll> {
   std::vector<Slot> pool;  // sorted by entry
   std::vector<eng::Ref<ScrollItemLoad>> spares;  // hidden, holding no record, after the pool's items
   std::unordered_set<const SaveItem*> failedThumbs;
+  // Entries whose data has been given (and logged) since the opening: an item recycled onto one
+  // takes it quietly, so the log tells each entry once however often it is scrolled past.
+  std::vector<bool> announced;
   bool scrolled = false;
   eng::NotCopied<bool> listening;  // our listener is on the scroll view; a copy adds its own
 };

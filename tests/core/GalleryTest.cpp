@@ -516,6 +516,37 @@ TEST_F(GalleryTest, ALongGalleryIsAFewItemsRecycledAsItScrolls) {
   }
 }
 
+// The log tells each entry's data once per opening, as it would with an item per entry: scrolled
+// down and back up again, recycled items take entries already told without a word, and entries
+// seen for the first time are told once. A new opening tells them again.
+TEST_F(GalleryTest, EachEntryLogsItsDataOncePerOpeningHoweverOftenItIsScrolledPast) {
+  constexpr int kCount = 120;
+  WriteGallery(kCount);
+  GalleryScene s = GalleryScene::Build();
+  eng::LogCapture log;
+  Open(s);
+  std::set<int> seen;
+  auto noteBuilt = [&] {
+    for (ScrollItemLoad* item : s.Built()) seen.insert(item->data->indexName);
+  };
+  noteBuilt();
+  for (int pass = 0; pass < 2; ++pass)
+    for (int step = 0; step <= 40; ++step) {
+      s.bar->SetValue(pass == 0 ? 1 - step / 40.0f : step / 40.0f);
+      Frames(1);
+      noteBuilt();
+    }
+  ASSERT_EQ(seen.size(), static_cast<size_t>(kCount));
+  EXPECT_EQ(log.Count("SetDataLoadSave"), kCount);
+  for (int n : {2, 60, kCount + 1}) EXPECT_EQ(log.Count("SaveItem " + std::to_string(n)), 1) << n;
+
+  log.Clear();
+  Open(s);
+  const int told = log.Count("SetDataLoadSave");
+  EXPECT_EQ(told, static_cast<int>(s.Built().size()));
+  EXPECT_GT(told, 0);
+}
+
 // A recycled item is a new entry: a Delete question asked for its old design finds no entry (and
 // deletes nothing), and a thumbnail that failed stays failed when its entry comes back.
 TEST_F(GalleryTest, RecyclingForgetsTheDeleteQuestionAndRemembersFailedThumbnails) {
