@@ -219,6 +219,8 @@ void GlRenderer::UiFlush() {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, uiState_.texture ? uiState_.texture : white_);
   glUniform1i(U(ui_, "uMode"), uiState_.mode);
+  if (uiState_.opaque) glDisable(GL_BLEND);
+  else glEnable(GL_BLEND);
   if (uiState_.clipped) {
     glEnable(GL_SCISSOR_TEST);
     int x0 = static_cast<int>(std::floor(uiState_.clip.x)), y0 = static_cast<int>(std::floor(uiState_.clip.y));
@@ -255,8 +257,13 @@ void GlRenderer::DrawImage(const UiImage& img) {
   st.clip = img.clip;
   if (img.texture && img.texture->width() > 0) {
     UiFlush();  // the upload below must not change a texture an unflushed quad still uses
-    st.texture = textures_.Bind(*img.texture, 0);
+    // Interface pictures end at their edges: sampled past them they take the edge's colour,
+    // never the far side's (and the renderer skips the wrap-around arithmetic).
+    st.texture = textures_.Bind(*img.texture, 0, TextureWrapMode::Clamp);
     st.mode = 0;
+    // A picture with no alpha, drawn at full strength, replaces what lies under it: blending it
+    // gives the same pixels at a higher cost (a full-screen backdrop under a list).
+    st.opaque = img.texture->format() == TextureFormat::RGB24 && img.color.a >= 1;
   }
   Rect uv = img.uv;
   if (!img.sliced || !img.texture) {

@@ -58,8 +58,9 @@ class GlRenderer {
     int mode = 2;
     bool clipped = false;
     Rect clip;
+    bool opaque = false;  // drawn without blending
     bool operator==(const UiState& o) const {
-      return texture == o.texture && mode == o.mode && clipped == o.clipped && (!clipped || clip == o.clip);
+      return texture == o.texture && mode == o.mode && clipped == o.clipped && (!clipped || clip == o.clip) && opaque == o.opaque;
     }
   };
   void DrawMesh(const MeshItem& item, const CameraView& cam, Vector3 camPos);

@@ -32,7 +32,7 @@ int NewGlContextSerial() {
   return LiveGlContextSerial() = ++next;
 }
 
-unsigned GlTextureCache::Prepare(Texture2D& t) {
+unsigned GlTextureCache::Prepare(Texture2D& t, std::optional<TextureWrapMode> wrap) {
   auto gt = std::static_pointer_cast<GlTexture>(t.gpuHandle);
   if (!gt || gt->serial != LiveGlContextSerial()) {
     gt = std::make_shared<GlTexture>();
@@ -69,18 +69,19 @@ unsigned GlTextureCache::Prepare(Texture2D& t) {
     gt->version = t.version();
     t.ClearDirty();
   }
-  if (gt->wrap != t.wrapMode) {
-    GLint w = t.wrapMode == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+  const TextureWrapMode want = wrap.value_or(t.wrapMode);
+  if (gt->wrap != want) {
+    GLint w = want == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
-    gt->wrap = t.wrapMode;
+    gt->wrap = want;
   }
   return gt->id;
 }
 
-unsigned GlTextureCache::Bind(Texture2D& t, int unit) {
+unsigned GlTextureCache::Bind(Texture2D& t, int unit, std::optional<TextureWrapMode> wrap) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  return Prepare(t);
+  return Prepare(t, wrap);
 }
 
 }  // namespace eng
