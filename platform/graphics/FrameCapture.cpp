@@ -7,6 +7,23 @@
 
 namespace eng {
 namespace {
+// A block read at once, handed over when collected.
+class ReadAtOnce : public PendingFrameRead {
+ public:
+  ReadAtOnce(int w, int h, std::vector<Color32> block) : w_(w), h_(h), block_(std::move(block)) {}
+  bool Collect(Color32* dst, int stride) override {
+    if (block_.size() != static_cast<size_t>(w_) * h_ || !dst || stride < w_) return false;
+    for (int j = 0; j < h_; ++j)
+      std::copy_n(block_.begin() + static_cast<long>(j) * w_, w_, dst + static_cast<long>(j) * stride);
+    block_ = {};
+    return true;
+  }
+
+ private:
+  int w_, h_;
+  std::vector<Color32> block_;
+};
+
 std::shared_ptr<FrameCapture>& Active() {
   static std::shared_ptr<FrameCapture> active = std::make_shared<HeadlessFrameCapture>();
   return active;
@@ -19,6 +36,12 @@ bool FrameCapture::ReadInto(int x, int y, int w, int h, Color32* dst, int stride
   for (int j = 0; j < h; ++j)
     std::copy_n(block.begin() + static_cast<long>(j) * w, w, dst + static_cast<long>(j) * stride);
   return true;
+}
+
+std::unique_ptr<PendingFrameRead> FrameCapture::BeginRead(int x, int y, int w, int h) {
+  std::vector<Color32> block;
+  if (w < 0 || h < 0 || !Read(x, y, w, h, block) || block.size() != static_cast<size_t>(w) * h) return nullptr;
+  return std::make_unique<ReadAtOnce>(w, h, std::move(block));
 }
 
 void FrameCapture::Set(std::shared_ptr<FrameCapture> capture) {

@@ -89,7 +89,7 @@ void Texture2D::SetPixel32(int x, int y, Color32 c) {
   MarkRowsChanged(y, y);
 }
 
-void Texture2D::ReadPixels(Rect source, int destX, int destY) {
+bool Texture2D::ClipScreenBlock(Rect source, int destX, int destY, ScreenBlock& block) const {
   int x = static_cast<int>(source.x), y = static_cast<int>(source.y);
   int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
   // Clip to the screen, then to this texture, keeping source and destination aligned.
@@ -99,19 +99,60 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
   if (x0 != x || y0 != y || x1 != x + w || y1 != y + h)
     Log::Error("ReadPixels: reading pixels out of bounds (" + std::to_string(x) + "," + std::to_string(y) + " " +
                std::to_string(w) + "x" + std::to_string(h) + ")");
-  if (x1 <= x0 || y1 <= y0) return;
-  int bw = x1 - x0, bh = y1 - y0;
-  int dx = destX + (x0 - x), dy = destY + (y0 - y);
+  if (x1 <= x0 || y1 <= y0) return false;
+  block = {x0, y0, x1 - x0, y1 - y0, destX + (x0 - x), destY + (y0 - y)};
+  return true;
+}
+
+void Texture2D::FinishScreenRows(const ScreenBlock& b) {
+  Color32* dst = pixels_.data() + static_cast<size_t>(b.destY) * width_ + b.destX;
+  if (format_ == TextureFormat::RGB24)
+    for (int j = 0; j < b.h; ++j)
+      for (int i = 0; i < b.w; ++i) dst[static_cast<size_t>(j) * width_ + i].a = 255;
+  MarkRowsChanged(b.destY, b.destY + b.h - 1);
+}
+
+void Texture2D::ReadPixels(Rect source, int destX, int destY) {
+  ScreenBlock b;
+  if (!ClipScreenBlock(source, destX, destY, b)) return;
   // Straight into this texture's rows: one copy of the frame, no blocks in between.
-  Color32* dst = pixels_.data() + static_cast<size_t>(dy) * width_ + dx;
-  if (!FrameCapture::Get().ReadInto(x0, y0, bw, bh, dst, width_)) {
+  Color32* dst = pixels_.data() + static_cast<size_t>(b.destY) * width_ + b.destX;
+  if (!FrameCapture::Get().ReadInto(b.x, b.y, b.w, b.h, dst, width_)) {
     Log::Error("ReadPixels: the frame could not be read");
     return;
   }
-  if (format_ == TextureFormat::RGB24)
-    for (int j = 0; j < bh; ++j)
-      for (int i = 0; i < bw; ++i) dst[static_cast<size_t>(j) * width_ + i].a = 255;
-  MarkRowsChanged(dy, dy + bh - 1);
+  FinishScreenRows(b);
+}
+
+Texture2D::ScreenRead Texture2D::BeginReadPixels(Rect source, int destX, int destY) {
+  ScreenRead pending;
+  ScreenBlock b;
+  if (!ClipScreenBlock(source, destX, destY, b)) return pending;
+  pending.read = FrameCapture::Get().BeginRead(b.x, b.y, b.w, b.h);
+  if (!pending.read) {
+    Log::Error("ReadPixels: the frame could not be read");
+    return pending;
+  }
+  pending.destX = b.destX;
+  pending.destY = b.destY;
+  pending.width = b.w;
+  pending.height = b.h;
+  return pending;
+}
+
+void Texture2D::EndReadPixels(ScreenRead& pending) {
+  std::unique_ptr<PendingFrameRead> read = std::move(pending.read);
+  if (!read) return;
+  const ScreenBlock b{0, 0, pending.width, pending.height, pending.destX, pending.destY};
+  if (b.destX < 0 || b.destY < 0 || b.destX + b.w > width_ || b.destY + b.h > height_) {
+    Log::Error("ReadPixels: the texture changed its size while its pixels were read");
+    return;
+  }
+  if (!read->Collect(pixels_.data() + static_cast<size_t>(b.destY) * width_ + b.destX, width_)) {
+    Log::Error("ReadPixels: the frame could not be read");
+    return;
+  }
+  FinishScreenRows(b);
 }
 
 void Texture2D::Reinitialize(int width, int height, TextureFormat format, bool mipChain) {

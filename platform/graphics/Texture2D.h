@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/graphics/FrameCapture.h"
 #include "platform/math/Color.h"
 #include "platform/resources/Resources.h"
 
@@ -51,6 +52,16 @@ class Texture2D : public Object {
   // this texture with its lower-left corner at (destX, destY). Parts outside the screen or the
   // texture are left out with a logged error. Call Apply after, as with any pixel change.
   void ReadPixels(Rect source, int destX, int destY);
+  // The same copy in two halves: BeginReadPixels (on the frame whose picture is wanted, at its
+  // end) clips as ReadPixels does and starts the read; EndReadPixels, a frame or two later, puts
+  // the pixels in place, so neither frame waits for the renderer. The texture must keep its size
+  // in between; nothing changes when the read could not begin (logged) or is ended twice.
+  struct ScreenRead {
+    std::unique_ptr<PendingFrameRead> read;
+    int destX = 0, destY = 0, width = 0, height = 0;
+  };
+  ScreenRead BeginReadPixels(Rect source, int destX, int destY);
+  void EndReadPixels(ScreenRead& pending);
 
   // New size and format; every pixel becomes the format's blank (transparent black, or opaque
   // black for RGB24).
@@ -87,6 +98,14 @@ class Texture2D : public Object {
   int version_ = 0;
   int dirtyFirst_ = 0, dirtyLast_ = -1;
   bool rowsKnown_ = false;
+
+  // The part of the screen block `source` that lies on the screen and, placed at dest, on this
+  // texture (logged when that cuts anything off); false when nothing is left.
+  struct ScreenBlock {
+    int x, y, w, h, destX, destY;
+  };
+  bool ClipScreenBlock(Rect source, int destX, int destY, ScreenBlock& block) const;
+  void FinishScreenRows(const ScreenBlock& block);
 };
 
 using TexturePtr = std::shared_ptr<Texture2D>;

@@ -1,6 +1,7 @@
 // Back-buffer read-back.
 #include "platform/sdl/GlFrameCapture.h"
 
+#include "platform/sdl/GlPixelRead.h"
 #include "platform/sdl/GlRenderer.h"
 
 namespace eng {
@@ -20,6 +21,12 @@ bool GlFrameCapture::ReadInto(int x, int y, int w, int h, Color32* dst, int stri
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i) dst[static_cast<long>(j) * stride + i].a = 255;
   return true;
+}
+
+std::unique_ptr<PendingFrameRead> GlFrameCapture::BeginRead(int x, int y, int w, int h) {
+  if (ensureDrawn_) ensureDrawn_();
+  if (w < 0 || h < 0 || renderer_.width() <= 0) return nullptr;
+  return renderer_.BeginReadPixels(x, y, w, h);
 }
 
 }  // namespace eng

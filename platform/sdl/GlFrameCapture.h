@@ -16,6 +16,8 @@ class GlFrameCapture : public FrameCapture {
       : renderer_(renderer), ensureDrawn_(std::move(ensureDrawn)) {}
   bool Read(int x, int y, int w, int h, std::vector<Color32>& out) override;
   bool ReadInto(int x, int y, int w, int h, Color32* dst, int stride) override;
+  // Through a pixel buffer: the frame that asks does not wait for the renderer.
+  std::unique_ptr<PendingFrameRead> BeginRead(int x, int y, int w, int h) override;
 
  private:
   GlRenderer& renderer_;

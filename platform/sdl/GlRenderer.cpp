@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/sdl/GlApi.h"
+#include "platform/sdl/GlPixelRead.h"
 #include "platform/sdl/GlShader.h"
 #include "platform/sdl/GlShaders.h"
 #include "platform/text/GlyphAtlas.h"
@@ -376,6 +377,13 @@ bool GlRenderer::ReadPixelsInto(int x, int y, int w, int h, Color32* dst, int st
   glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, dst);
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
   return true;
+}
+
+std::unique_ptr<GlPixelRead> GlRenderer::BeginReadPixels(int x, int y, int w, int h) {
+  EndUi();
+  if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) return nullptr;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  return GlPixelRead::Begin(x, y, w, h);
 }
 
 std::vector<Color32> GlRenderer::ReadPixels(int x, int y, int w, int h) {

@@ -15,6 +15,7 @@
 namespace eng {
 
 class FontLibrary;
+class GlPixelRead;
 class GlyphAtlas;
 
 class GlRenderer {
@@ -42,6 +43,8 @@ class GlRenderer {
   // A block that lies inside the frame, straight into rows of dst (row j at dst + j * stride);
   // false (nothing written) when it does not lie inside.
   bool ReadPixelsInto(int x, int y, int w, int h, Color32* dst, int stride);
+  // The same block read late (see GlPixelRead); nothing when it does not lie inside the frame.
+  std::unique_ptr<GlPixelRead> BeginReadPixels(int x, int y, int w, int h);
 
   GlTextureCache& textures() { return textures_; }
   TextLayout& textLayout() { return *layout_; }

@@ -97,6 +97,62 @@ TEST_F(PngTest, ReadPixelsClipsToScreenAndTexture) {
     }
 }
 
+// A read in two halves puts in what a plain read of the frame it began on puts in, clipped the
+// same way, and only when it is ended.
+TEST_F(PngTest, ReadPixelsInTwoHalvesGivesTheFrameItBeganOn) {
+  struct Case {
+    Rect source;
+    int destX, destY;
+    TextureFormat format;
+    bool clipped;
+  };
+  const Case cases[] = {
+      {{30, 12, 20, 10}, 0, 0, TextureFormat::RGBA32, false},
+      {{30, 12, 20, 10}, 3, 2, TextureFormat::RGB24, false},
+      {{60, 0, 8, 8}, 2, 0, TextureFormat::RGBA32, true},  // off the screen's right and the texture's
+      {{-4, 40, 10, 10}, 0, 0, TextureFormat::RGB24, true},
+  };
+  const Color32 untouched(9, 9, 9, 9);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.source.x << "," << c.source.y << " at " << c.destX << "," << c.destY);
+    capture->SetFrame(64, 48, PatternFrame(64, 48));
+    Texture2D plain(24, 16, c.format), late(24, 16, c.format);
+    plain.SetPixels32(std::vector<Color32>(24 * 16, untouched));
+    late.SetPixels32(std::vector<Color32>(24 * 16, untouched));
+    const std::vector<Color32> before = late.GetPixels32();
+    {
+      LogCapture log;
+      plain.ReadPixels(c.source, c.destX, c.destY);
+      EXPECT_EQ(log.Contains(LogLevel::Error, "out of bounds"), c.clipped);
+    }
+    LogCapture log;
+    Texture2D::ScreenRead pending = late.BeginReadPixels(c.source, c.destX, c.destY);
+    EXPECT_EQ(log.Contains(LogLevel::Error, "out of bounds"), c.clipped);
+    // The next frame looks different; the read keeps the one it began on.
+    capture->SetFrame(64, 48, std::vector<Color32>(64 * 48, Color32(1, 2, 3, 255)));
+    EXPECT_EQ(late.GetPixels32(), before);
+    late.EndReadPixels(pending);
+    EXPECT_EQ(late.GetPixels32(), plain.GetPixels32());
+    late.EndReadPixels(pending);  // once only
+    EXPECT_EQ(late.GetPixels32(), plain.GetPixels32());
+  }
+}
+
+TEST_F(PngTest, ALateReadIntoATextureThatChangedItsSizeIsRefused) {
+  Texture2D tex(20, 10);
+  Texture2D::ScreenRead pending = tex.BeginReadPixels(Rect{30, 12, 20, 10}, 0, 0);
+  tex.Reinitialize(8, 8);
+  LogCapture log;
+  tex.EndReadPixels(pending);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "changed its size"));
+  EXPECT_EQ(tex.GetPixels32(), std::vector<Color32>(64, Color32(0, 0, 0, 0)));
+
+  // Nothing on the screen to read: nothing begins.
+  Texture2D::ScreenRead none = tex.BeginReadPixels(Rect{100, 100, 4, 4}, 0, 0);
+  EXPECT_FALSE(none.read);
+  tex.EndReadPixels(none);
+}
+
 TEST_F(PngTest, BlankHeadlessFrameIsTheBackgroundGrey) {
   FrameCapture::Set(nullptr);
   Texture2D tex(4, 4);

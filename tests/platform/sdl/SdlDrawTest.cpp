@@ -228,6 +228,37 @@ TEST_F(SdlDrawTest, FrameCaptureReadsTheFrameJustDrawnWithRowsFromTheBottom) {
   EXPECT_NEAR(shot.GetPixel32(0, 0).g, kButton.g, 2);
 }
 
+// Save and share read their square through a pixel buffer on one frame and take it on a later
+// one: what arrives is the frame the read began on, byte for byte what a plain read gives, even
+// after another picture has been drawn and shown.
+TEST_F(SdlDrawTest, ALateReadGivesTheFrameItBeganOnAfterTheNextIsShown) {
+  Frames(1);
+  Draw();
+  const eng::Rect block{150, 40, 240, 120};  // across the button's edges and its label
+  eng::Texture2D now(260, 130, eng::TextureFormat::RGB24), late(260, 130, eng::TextureFormat::RGB24);
+  now.ReadPixels(block, 10, 5);
+  eng::Texture2D::ScreenRead pending = late.BeginReadPixels(block, 10, 5);
+  ASSERT_TRUE(pending.read);
+  EXPECT_EQ(late.GetPixel32(10, 5), (Color32{0, 0, 0, 255}));  // nothing arrives before it is taken
+
+  backend.drawHook = [](eng::GlRenderer& r) {
+    eng::UiImage cover;
+    cover.corners = {eng::Vector2{0, 0}, {0, 960}, {540, 960}, {540, 0}};
+    cover.color = eng::Color::white();
+    r.DrawImage(cover);
+  };
+  Draw();
+  backend.Present();
+  ASSERT_EQ(At(200, 100), (Color32{255, 255, 255, 255}));
+
+  late.EndReadPixels(pending);
+  EXPECT_EQ(late.GetPixels32(), now.GetPixels32());
+  EXPECT_NEAR(late.GetPixel32(30, 25).g, kButton.g, 2);
+  EXPECT_EQ(late.GetPixel32(5, 5), (Color32{0, 0, 0, 255}));  // outside the block: untouched
+  late.EndReadPixels(pending);  // taken once; a second end changes nothing
+  EXPECT_EQ(late.GetPixels32(), now.GetPixels32());
+}
+
 TEST_F(SdlDrawTest, TexturesUploadOnlyAfterApplyAndThenOnlyTheChangedRows) {
   Frames(1);
   Draw();
