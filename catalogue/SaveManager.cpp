@@ -165,9 +165,11 @@ eng::Routine SaveManager::SaveDesign() {
   co_await eng::NextFrame{};
   co_await eng::WaitForEndOfFrame{};
 
-  // Step 1: capture the square of the frame just drawn. A helper shrinks it to a quarter and
-  // encodes it while the next two frames are drawn; it alone touches the thumbnail meanwhile.
-  // Cut from the part of the screen the app draws in (a letterboxed screen's bars left out).
+  // Step 1: capture the square of the frame just drawn. Its pixels are read late: the renderer
+  // copies them aside now and they are taken at the end of the next frame, when neither frame
+  // waits for it. A helper then shrinks the square to a quarter and encodes it; it alone touches
+  // the thumbnail meanwhile. Cut from the part of the screen the app draws in (a letterboxed
+  // screen's bars left out).
   const eng::Rect view = eng::ScreenView();
   ThumbnailCrop crop = CropFor(static_cast<int>(view.width), static_cast<int>(view.height));
   crop.x += static_cast<int>(view.x);
@@ -176,15 +178,17 @@ eng::Routine SaveManager::SaveDesign() {
     eng::Log::Error("SaveDesign: the screen is too small for a thumbnail");
   } else {
     auto thumbnail = std::make_shared<eng::Texture2D>(crop.side, crop.side, eng::TextureFormat::RGB24, false);
-    thumbnail->ReadPixels(eng::Rect{float(crop.x), float(crop.y), float(crop.side), float(crop.side)}, 0, 0);
+    eng::Texture2D::ScreenRead square =
+        thumbnail->BeginReadPixels(eng::Rect{float(crop.x), float(crop.y), float(crop.side), float(crop.side)}, 0, 0);
+    co_await eng::WaitForEndOfFrame{};
+
+    // Step 2: the square arrives; the shrinking begins.
+    thumbnail->EndReadPixels(square);
     thumbnail->Apply();
     std::future<std::vector<uint8_t>> shrunk = std::async(kHelperPolicy, [thumbnail, side = crop.thumbSide] {
       eng::ImageResize::Bilinear(*thumbnail, side, side);
       return thumbnail->EncodeToPNG();
     });
-    co_await eng::WaitForEndOfFrame{};
-
-    // Step 2: the shrinking goes on.
     co_await eng::WaitForEndOfFrame{};
 
     // Step 3: write.

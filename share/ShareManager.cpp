@@ -120,12 +120,22 @@ void ShareManager::ReleasePicture() {
   textureShare.reset();
 }
 
-eng::TexturePtr ShareManager::ReadSquare(const ShareSquare& square) {
+namespace {
+eng::TexturePtr SquareTexture(const ShareSquare& square) {
   auto texture = std::make_shared<eng::Texture2D>(square.side, square.side, eng::TextureFormat::RGB24, false);
   texture->name = "ShareScreenShoot";
-  texture->ReadPixels({static_cast<float>(square.x), static_cast<float>(square.y), static_cast<float>(square.side),
-                       static_cast<float>(square.side)},
-                      0, 0);
+  return texture;
+}
+
+eng::Rect ScreenRect(const ShareSquare& square) {
+  return {static_cast<float>(square.x), static_cast<float>(square.y), static_cast<float>(square.side),
+          static_cast<float>(square.side)};
+}
+}  // namespace
+
+eng::TexturePtr ShareManager::ReadSquare(const ShareSquare& square) {
+  eng::TexturePtr texture = SquareTexture(square);
+  texture->ReadPixels(ScreenRect(square), 0, 0);
   texture->Apply();
   return texture;
 }
@@ -153,22 +163,21 @@ eng::Routine ShareManager::Capture() {
     eng::Log::Error("ShareManager: ekran nema velicinu");
     co_return;
   }
-  textureShare = ReadSquare(square);
-  // Encoded by a helper from its own copy while the next frame is drawn.
-  std::future<std::vector<uint8_t>> encoded =
-      std::async(kHelperPolicy, [w = square.side, pixels = textureShare->GetPixels32()] {
-        return eng::Png::Encode(pixels.data(), w, w, false);
-      });
+  // Read late: the renderer copies the square aside now, and it is taken at the end of the next
+  // frame, when neither frame waits for the renderer.
+  eng::TexturePtr texture = SquareTexture(square);
+  eng::Texture2D::ScreenRead read = texture->BeginReadPixels(ScreenRect(square), 0, 0);
   co_await eng::WaitForEndOfFrame{};
 
-  std::vector<uint8_t> png = encoded.get();
-  if (!textureShare) co_return;
-  const std::string path = SharedFilePath();
-  if (!eng::Files::WriteBytes(path, png.data(), png.size())) {
-    // An older picture must not be shared in place of this one.
-    eng::Files::Delete(path);
-    eng::Log::Error("ShareManager: slika nije upisana u " + path);
-  }
+  texture->EndReadPixels(read);
+  texture->Apply();
+  textureShare = texture;
+  // Encoded by a helper from its own copy while the next frame is drawn; the panel shows the
+  // picture now.
+  pendingFile_ = std::make_shared<std::future<std::vector<uint8_t>>>(
+      std::async(kHelperPolicy, [w = square.side, pixels = textureShare->GetPixels32()] {
+        return eng::Png::Encode(pixels.data(), w, w, false);
+      }));
   int w = textureShare->width(), h = textureShare->height();
   sprite = eng::Sprite::Create(textureShare, {0, static_cast<float>((h - w) / 2), static_cast<float>(w), static_cast<float>(w)},
                                {0, 0}, "ShareScreenShoot");
@@ -176,6 +185,21 @@ eng::Routine ShareManager::Capture() {
   scope.Restore();
   if (Aplikacija* app = Aplikacija::Instance()) app->ShowSharePicture();
   else eng::Log::Error("ShareManager: nema Aplikacija za panel slike");
+  co_await eng::WaitForEndOfFrame{};
+
+  WritePendingFile();
+}
+
+void ShareManager::WritePendingFile() {
+  if (!pendingFile_) return;
+  std::vector<uint8_t> png = pendingFile_->get();
+  pendingFile_.reset();
+  const std::string path = SharedFilePath();
+  if (!eng::Files::WriteBytes(path, png.data(), png.size())) {
+    // An older picture must not be shared in place of this one.
+    eng::Files::Delete(path);
+    eng::Log::Error("ShareManager: slika nije upisana u " + path);
+  }
 }
 
 void ShareManager::OnPostRender() {
@@ -188,6 +212,8 @@ void ShareManager::OnPostRender() {
 }
 
 void ShareManager::ShareTo() {
+  // A share in the frame after the panel opened must not find an older picture, or none.
+  WritePendingFile();
   Aplikacija* app = Aplikacija::Instance();
   std::string link = app ? app->rateUrlGooglePlay : std::string();
   if (!AndroidExtension::CallMethod("ShareToAll", std::vector<eng::NativeArg>{SharedFilePath(), link}))

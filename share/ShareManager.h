@@ -1,9 +1,13 @@
-// ShareManager: makes the picture of the finished egg for sharing. Over three frames it hides the
-// interface camera, shows the app logo, reads a square of the drawn screen, writes it as a PNG
-// into the data folder, shows it on the share panel, and on request hands the file to the native
+// ShareManager: makes the picture of the finished egg for sharing. Over four frames it hides the
+// interface camera, shows the app logo, reads a square of the drawn screen, shows it on the share
+// panel, writes it as a PNG into the data folder, and on request hands the file to the native
 // activity's "ShareToAll".
 #pragma once
+#include <cstdint>
+#include <future>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Sprite.h"
@@ -64,6 +68,11 @@ class ShareManager : public eng::ComponentBase<ShareManager> {
   // A new RGB24 texture holding the square of the frame being drawn.
   static eng::TexturePtr ReadSquare(const ShareSquare& square);
   void ReleasePicture();
+  // Writes the picture being encoded, if any, as the shared file (its failure logged, and no
+  // older file left in its place).
+  void WritePendingFile();
 
   bool capturing_ = false;
+  // The PNG of the picture on show, until written (held only between a capture's last two frames).
+  std::shared_ptr<std::future<std::vector<uint8_t>>> pendingFile_;
 };

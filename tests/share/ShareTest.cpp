@@ -266,6 +266,26 @@ TEST_F(ShareTest, ShareToPassesThePathAndTheStoreLink) {
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "ShareTo"));
 }
 
+// The panel opens a frame before the picture's file is written; a share in between writes it
+// first, so the native side never gets the older picture or none.
+TEST_F(ShareTest, AShareAskedForAsThePanelOpensHandsOnTheNewPicture) {
+  const std::string path = ShareManager::SharedFilePath();
+  ASSERT_TRUE(eng::Files::WriteText(path, "an older picture"));
+  share->SetShareDesign(image);
+  Frames(2);
+  ASSERT_TRUE(panel->GetBool("IsOpen"));
+  ASSERT_EQ(eng::Files::ReadText(path), "an older picture");
+  share->ShareTo();
+  ASSERT_EQ(native->calls.size(), 1u);
+  auto png = ReadSharedPng();
+  ASSERT_TRUE(png);
+  ExpectSquareOf(*png, 0, 54);
+  const auto written = eng::Files::ReadBytes(path);
+  Frames(2);  // the capture ends; the file stays the one handed on
+  EXPECT_FALSE(share->capturing());
+  EXPECT_EQ(eng::Files::ReadBytes(path), written);
+}
+
 // The desktop native side copies the picture into the Pictures folder and answers the bridge.
 TEST_F(ShareTest, DesktopNativeSideGetsTheWrittenPicture) {
   struct Env {
