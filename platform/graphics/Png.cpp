@@ -146,8 +146,8 @@ std::shared_ptr<Texture2D> Png::DecodeTexture(const std::vector<uint8_t>& bytes,
   auto img = Decode(bytes);
   if (!img) return nullptr;
   auto tex = std::make_shared<Texture2D>(img->width, img->height,
-                                         img->hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24);
-  tex->SetPixels32(img->pixels);
+                                         img->hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24,
+                                         std::move(img->pixels));
   tex->name = name;
   return tex;
 }

@@ -17,8 +17,8 @@ std::string BaseName(const std::string& file) { return std::filesystem::path(fil
 TexturePtr ResourceLoader<Texture2D>::One(const std::string& file, const std::string& path) {
   if (std::optional<DecodedImage> img = PicturePrefetch::Take(file)) {
     auto tex = std::make_shared<Texture2D>(img->width, img->height,
-                                           img->hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24);
-    tex->SetPixels32(img->pixels);
+                                           img->hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24,
+                                           std::move(img->pixels));
     tex->name = BaseName(file);
     return tex;
   }

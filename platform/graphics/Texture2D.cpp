@@ -16,6 +16,21 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
   ClearDirty();
 }
 
+Texture2D::Texture2D(int width, int height, TextureFormat format, std::vector<Color32>&& pixels)
+    : width_(std::max(0, width)), height_(std::max(0, height)), format_(format), mipChain_(false) {
+  if (pixels.size() == static_cast<size_t>(width_) * height_) {
+    pixels_ = std::move(pixels);
+    if (format_ == TextureFormat::RGB24)
+      for (auto& p : pixels_) p.a = 255;
+  } else {
+    Log::Error("Texture2D: " + std::to_string(pixels.size()) + " colours for a " + std::to_string(width_) + "x" +
+               std::to_string(height_) + " texture");
+    pixels_.assign(static_cast<size_t>(width_) * height_,
+                   format == TextureFormat::RGB24 ? Color32{0, 0, 0, 255} : Color32{0, 0, 0, 0});
+  }
+  ClearDirty();
+}
+
 Texture2D::Texture2D(const Texture2D& o)
     : Object(o), wrapMode(o.wrapMode), width_(o.width_), height_(o.height_), format_(o.format_),
       mipChain_(o.mipChain_), pixels_(o.pixels_), version_(o.version_) {

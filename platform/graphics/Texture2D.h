@@ -20,6 +20,10 @@ enum class TextureWrapMode { Repeat, Clamp };
 class Texture2D : public Object {
  public:
   Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
+  // A texture that takes these width * height colours as its pixels, without clearing and
+  // copying a picture that size first (a decoded picture becomes a texture this way). A wrong
+  // count is logged and gives the blank texture.
+  Texture2D(int width, int height, TextureFormat format, std::vector<Color32>&& pixels);
   // A copy is a new texture with the same pixels; it gets a GPU side of its own on first draw
   // (sharing the original's would let either overwrite the other's picture).
   Texture2D(const Texture2D& o);
