@@ -242,30 +242,39 @@ bool Parser::DeleteSaveItemXML(const SaveItemPtr& tempSave) {
 std::map<int, Parser::DesignFiles> Parser::DesignFilesOnDisk() {
   std::map<int, DesignFiles> found;
   struct Kind {
-    const char* folder;
     std::string_view prefix, suffix;
   };
+  struct Folder {
+    const char* path;
+    std::vector<Kind> kinds;
+  };
+  // Each folder is listed once, whatever the number of kinds in it: the pictures' folder holds
+  // thousands of files in a big gallery.
+  const Folder folders[] = {
+      {"", {{"MainTex", ".png"}, {"Maskazasljokice", ".png"}, {"thumbScreenShoot", ".png"}}},
+      {"/Save/XML", {{"EggSave", ".xml"}, {"EggSave", ".deleting~"}}},
+  };
   const std::string root = eng::DataFolder::Get();
-  for (const Kind& kind : {Kind{"", "MainTex", ".png"}, Kind{"", "Maskazasljokice", ".png"},
-                           Kind{"", "thumbScreenShoot", ".png"}, Kind{"/Save/XML", "EggSave", ".xml"},
-                           Kind{"/Save/XML", "EggSave", ".deleting~"}}) {
-    const std::string folder = root + kind.folder;
+  for (const Folder& place : folders) {
+    const std::string folder = root + place.path;
     for (const std::string& name : eng::Files::List(folder)) {
-      if (name.size() <= kind.prefix.size() + kind.suffix.size() || !name.starts_with(kind.prefix) ||
-          !name.ends_with(kind.suffix))
-        continue;
-      const std::string digits =
-          name.substr(kind.prefix.size(), name.size() - kind.prefix.size() - kind.suffix.size());
-      // Only the names the app itself gives ("MainTex007.png" is not design 7's).
-      const std::optional<int> n = SavePaths::ParseDesignNumber(digits);
-      if (!n || std::to_string(*n) != digits) continue;
-      DesignFiles& files = found[*n];
-      if (kind.suffix == ".deleting~") {
-        files.deleting = true;
-        continue;
+      for (const Kind& kind : place.kinds) {
+        if (name.size() <= kind.prefix.size() + kind.suffix.size() || !name.starts_with(kind.prefix) ||
+            !name.ends_with(kind.suffix))
+          continue;
+        const std::string digits =
+            name.substr(kind.prefix.size(), name.size() - kind.prefix.size() - kind.suffix.size());
+        // Only the names the app itself gives ("MainTex007.png" is not design 7's).
+        const std::optional<int> n = SavePaths::ParseDesignNumber(digits);
+        if (!n || std::to_string(*n) != digits) continue;
+        DesignFiles& files = found[*n];
+        if (kind.suffix == ".deleting~") {
+          files.deleting = true;
+          continue;
+        }
+        files.paths.push_back(folder + "/" + name);
+        if (kind.prefix == "thumbScreenShoot") files.thumbnail = true;
       }
-      files.paths.push_back(folder + "/" + name);
-      if (kind.prefix == "thumbScreenShoot") files.thumbnail = true;
     }
   }
   return found;

@@ -11,6 +11,7 @@
 #include "core/ScrollManager.h"
 #include "core/SoundManager.h"
 #include "localisation/LanguageManager.h"
+#include "platform/engine/World.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -33,6 +34,12 @@ constexpr const char* kColorListPath = "Canvas/KuvanjeMenu/ScrolHolderAllColor/M
 // The first start's storage: folders, the bundled designs' pictures, and the start index
 // written as the index file. The two preferences are stored last, so a start killed halfway is
 // simply done again (nothing it writes can hold a user's design yet).
+bool UserDesignsOnDisk() {
+  for (const auto& entry : Parser::DesignFilesOnDisk())
+    if (!SavePaths::IsBundled(entry.first)) return true;
+  return false;
+}
+
 void FirstStart(const std::string& dataFolder) {
   for (const char* folder : {"Save", "Save/XML", "Save/Textures"})
     if (!eng::Files::CreateDirectories(dataFolder + "/" + folder))
@@ -111,13 +118,11 @@ void Aplikacija::SetStartSaveLoad() {
   const std::string dataFolder = GlobalVariables::GetDataPath();
   const std::string indexPath = SavePaths::IndexFile();
   // The preferences alone do not make a first start: they may be lost or damaged while the
-  // designs are there, and the start index must never replace the user's.
+  // designs are there, and the start index must never replace the user's. The folder is looked
+  // through only when neither the mark nor the index tells (a listing of thousands of files).
   const bool indexOnDisk = eng::Files::NameExists(indexPath);
-  bool designsOnDisk = false;
-  for (const auto& entry : Parser::DesignFilesOnDisk())
-    designsOnDisk = designsOnDisk || !SavePaths::IsBundled(entry.first);
   const bool marked = eng::PlayerPrefs::HasKey(kFirstStartKey);
-  if (!marked && !indexOnDisk && !designsOnDisk) {
+  if (!marked && !indexOnDisk && !UserDesignsOnDisk()) {
     std::optional<std::string> text = eng::Resources::LoadText("XML/StartSave");
     if (!text) eng::Log::Error("SetStartSaveLoad: the start index XML/StartSave is missing");
     const std::string result = text.value_or("<saves/>");
@@ -142,8 +147,10 @@ void Aplikacija::SetStartSaveLoad() {
     Parser::listSaveItem = {};
   }
   if (whole) {
-    // What killed runs left is settled against the index read whole.
-    Parser::SettleLeftovers();
+    // What killed runs left is settled against the index read whole, at the start of the next
+    // frame: after the menu's first picture, before any input reaches the gallery, and long
+    // before a save could begin (saving is the other scene's).
+    eng::World::Get().Post([] { Parser::SettleLeftovers(); });
   } else {
     // The designs' own files are still there: the gallery shows them too rather than lose them at
     // the next index write. Nothing is removed against an index that was not read whole.
