@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   }
 
   // The start scene's pictures decode on helpers while the window and its GL context open.
-  PrefetchScenePictures(0);
+  PrefetchSceneAssets(0);
   std::unique_ptr<eng::Backend> backend;
 #ifdef EGG_HAVE_WINDOW
   if (!opts->headless) backend = std::make_unique<eng::SdlBackend>();

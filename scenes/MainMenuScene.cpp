@@ -43,5 +43,5 @@ void BuildMainMenuScene() {
   parts::MakeEventSystem();
   parts::MakeSoundManager();
   parts::MakeNativeBridge();
-  PrefetchScenePictures(1);
+  PrefetchSceneAssets(1);
 }

@@ -2,7 +2,9 @@
 #include "scenes/Scenes.h"
 
 #include "platform/engine/Engine.h"
+#include "localisation/LanguageFont.h"
 #include "platform/graphics/PicturePrefetch.h"
+#include "platform/text/Font.h"
 #include "scenes/DecorScreens.h"
 #include "scenes/MenuScreens.h"
 
@@ -12,10 +14,12 @@ void RegisterScenes() {
   w.RegisterScene(kDecorScene, 1, BuildDecorScene);
 }
 
-void PrefetchScenePictures(int buildIndex) {
+void PrefetchSceneAssets(int buildIndex) {
   // The large pictures each scene's builder loads (sheets, backgrounds, the egg's start pictures).
-  if (buildIndex == 0)
+  if (buildIndex == 0) {
     eng::PicturePrefetch::Start({"Texture/Interface", "Texture/Languages", "Texture/Backgrounds/Pastel"});
+    eng::Font::Prefetch({eng::Font::kDefaultFamily, kFallBackFontFamily, kKoreanFontFamily});
+  }
   else if (buildIndex == 1)
     eng::PicturePrefetch::Start({"Texture/Egg/MainTexStart", "Texture/Egg/GlitterMaskStart", "Texture/Egg/StencilBase",
                                  "Texture/Patterns", "Texture/Stickers", "Texture/Emoticons",

@@ -8,5 +8,5 @@ inline constexpr const char* kDecorScene = "Decorating";
 void RegisterScenes();
 // Starts decoding, on helper threads, the pictures the scene of this build index loads when it
 // is built: the start scene's before the window opens (which takes about as long), the
-// decorating scene's while the main menu is shown.
-void PrefetchScenePictures(int buildIndex);
+// decorating scene's while the main menu is shown. The start scene's fonts are looked up too.
+void PrefetchSceneAssets(int buildIndex);

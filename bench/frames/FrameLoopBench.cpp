@@ -133,7 +133,7 @@ struct Session {
     Log::SetStderrLevel(LogLevel::Error);
     PrepareDataFolder();
     double t0 = WallMs(), c0 = ThreadCpuMs();
-    PrefetchScenePictures(0);  // as the app does before its window opens
+    PrefetchSceneAssets(0);  // as the app does before its window opens
     BackendConfig config;
     if (!backend.Init(config)) {
       error = "no window";

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <future>
 #include <map>
 
 #include "platform/log/Log.h"
@@ -14,6 +15,13 @@ namespace {
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
   return s;
+}
+
+using FontKey = std::pair<std::string, int>;
+
+std::map<FontKey, std::future<FontChain>>& Prefetched() {
+  static std::map<FontKey, std::future<FontChain>> table;
+  return table;
 }
 }  // namespace
 
@@ -26,7 +34,7 @@ const FontFace* Font::FaceFor(char32_t ch) const {
 }
 
 std::shared_ptr<Font> Font::Get(const std::string& family, FontStyle style) {
-  static std::map<std::pair<std::string, int>, std::shared_ptr<Font>> cache;
+  static std::map<FontKey, std::shared_ptr<Font>> cache;
   auto key = std::make_pair(family, static_cast<int>(style));
   if (auto it = cache.find(key); it != cache.end()) return it->second;
 
@@ -34,7 +42,13 @@ std::shared_ptr<Font> Font::Get(const std::string& family, FontStyle style) {
   font->family_ = family;
   font->style_ = style;
   font->name = family;
-  FontChain chain = ResolveFontChain(family, style);
+  FontChain chain;
+  if (auto ahead = Prefetched().find(key); ahead != Prefetched().end()) {
+    chain = ahead->second.get();
+    Prefetched().erase(ahead);
+  } else {
+    chain = ResolveFontChain(family, style);
+  }
   for (size_t i = 0; i < chain.faces.size() && i < chain.coverage.size(); ++i) {
     if (!chain.coverage[i]) continue;
     font->faces_.push_back(std::move(chain.faces[i]));
@@ -47,6 +61,20 @@ std::shared_ptr<Font> Font::Get(const std::string& family, FontStyle style) {
     Log::Warning("Font: " + family + " is not " + chain.source + "; using " + font->faces_.front().family);
   cache[key] = font;
   return font;
+}
+
+void Font::Prefetch(const std::vector<std::string>& families, FontStyle style) {
+#ifdef __EMSCRIPTEN__
+  // The page has no threads; its fonts are bundled and found at once.
+  (void)families;
+  (void)style;
+#else
+  for (const std::string& family : families) {
+    FontKey key{family, static_cast<int>(style)};
+    if (Prefetched().count(key)) continue;
+    Prefetched().emplace(key, std::async(std::launch::async, [family, style] { return ResolveFontChain(family, style); }));
+  }
+#endif
 }
 
 }  // namespace eng

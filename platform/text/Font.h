@@ -26,6 +26,10 @@ class Font : public Object {
   // The font for a family and style, cached; never null. When no installed font matches the
   // family, the chain starts at fontconfig's best substitute (logged once).
   static std::shared_ptr<Font> Get(const std::string& family, FontStyle style = FontStyle::Normal);
+  // Looks these families up on helper threads (the font configuration's first look-ups take
+  // tens of milliseconds), so that a later Get finds them done; Get waits for one still going.
+  // Frame thread only, as Get.
+  static void Prefetch(const std::vector<std::string>& families, FontStyle style = FontStyle::Normal);
   // The app's interface font.
   static std::shared_ptr<Font> Default() { return Get(kDefaultFamily); }
   static constexpr const char* kDefaultFamily = "Noto Sans";
