@@ -41,7 +41,9 @@ float ViewDepth(const MeshItem& it, const Matrix4x4& view) {
 GlRenderer::GlRenderer(bool gles) : gles_(gles) {
   NewGlContextSerial();
   standard_ = CompileProgram("standard", shaders::kMeshVertex, shaders::kStandardFragment, gles_);
+  unlit_ = CompileProgram("unlit", shaders::kMeshVertex, shaders::kStandardFragment, gles_, "#define EGG_UNLIT\n");
   egg_ = CompileProgram("egg", shaders::kMeshVertex, shaders::kEggFragment, gles_);
+  eggPlain_ = CompileProgram("egg without glitter", shaders::kMeshVertex, shaders::kEggFragment, gles_, "#define EGG_NO_GLITTER\n");
   water_ = CompileProgram("water", shaders::kMeshVertex, shaders::kWaterFragment, gles_);
   ui_ = CompileProgram("interface", shaders::kUiVertex, shaders::kUiFragment, gles_);
   glGenVertexArrays(1, &uiVao_);
@@ -75,11 +77,11 @@ GlRenderer::GlRenderer(bool gles) : gles_(gles) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-  ok_ = standard_ && egg_ && water_ && ui_ && uiVao_ && glGetError() == GL_NO_ERROR;
+  ok_ = standard_ && unlit_ && egg_ && eggPlain_ && water_ && ui_ && uiVao_ && glGetError() == GL_NO_ERROR;
 }
 
 GlRenderer::~GlRenderer() {
-  for (GLuint p : {standard_, egg_, water_, ui_})
+  for (GLuint p : {standard_, unlit_, egg_, eggPlain_, water_, ui_})
     if (p) glDeleteProgram(p);
   if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
   if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
@@ -144,7 +146,15 @@ void GlRenderer::DrawMesh(const MeshItem& it, const CameraView& cam, Vector3 cam
   const GlMesh* gm = meshes_.Get(it.mesh, frame_);
   if (!gm) return;
   bool blended = it.shader == ShaderKind::Transparent || it.shader == ShaderKind::Water || it.queue >= 2500;
-  GLuint prog = it.shader == ShaderKind::Egg ? egg_ : it.shader == ShaderKind::Water ? water_ : standard_;
+  // Shading that would add nothing is left out of the program, not skipped by a branch: a
+  // software rasteriser runs both sides of a branch for every pixel.
+  GLuint prog = standard_;
+  if (it.shader == ShaderKind::Egg)
+    prog = it.mask.texture && it.mask.texture->width() > 0 && glitter_.CanGlitter(*it.mask.texture) ? egg_ : eggPlain_;
+  else if (it.shader == ShaderKind::Water)
+    prog = water_;
+  else if (it.shader != ShaderKind::Standard)
+    prog = unlit_;
   glUseProgram(prog);
   SetMatrix(prog, "uModel", it.model);
   SetMatrix(prog, "uView", cam.view);

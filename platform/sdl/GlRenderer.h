@@ -9,6 +9,7 @@
 #include "platform/math/Color.h"
 #include "platform/sdl/GlMeshCache.h"
 #include "platform/sdl/GlTextureCache.h"
+#include "platform/sdl/GlitterScan.h"
 #include "platform/sdl/RenderItems.h"
 #include "platform/text/TextLayout.h"
 
@@ -74,7 +75,7 @@ class GlRenderer {
 
   bool gles_;
   bool ok_ = false;
-  unsigned standard_ = 0, egg_ = 0, water_ = 0, ui_ = 0;
+  unsigned standard_ = 0, unlit_ = 0, egg_ = 0, eggPlain_ = 0, water_ = 0, ui_ = 0;
   unsigned uiVao_ = 0, uiVbo_ = 0;
   unsigned atlasTex_ = 0;
   unsigned white_ = 0;
@@ -85,6 +86,7 @@ class GlRenderer {
   UiState uiState_;
   std::vector<UiVertex> uiVerts_;
   GlTextureCache textures_;
+  GlitterScan glitter_;
   GlMeshCache meshes_;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<GlyphAtlas> atlas_;

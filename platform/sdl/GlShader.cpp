@@ -8,8 +8,9 @@
 
 namespace eng {
 namespace {
-GLuint Compile(const std::string& name, GLenum kind, const char* src, bool gles) {
+GLuint Compile(const std::string& name, GLenum kind, const char* src, bool gles, const char* defines) {
   std::string full = gles ? "#version 300 es\nprecision highp float;\nprecision mediump int;\n" : "#version 330 core\n";
+  full += defines;
   full += src;
   GLuint s = glCreateShader(kind);
   const char* p = full.c_str();
@@ -31,9 +32,10 @@ GLuint Compile(const std::string& name, GLenum kind, const char* src, bool gles)
 }
 }  // namespace
 
-unsigned CompileProgram(const std::string& name, const char* vertex, const char* fragment, bool gles) {
-  GLuint vs = Compile(name, GL_VERTEX_SHADER, vertex, gles);
-  GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragment, gles);
+unsigned CompileProgram(const std::string& name, const char* vertex, const char* fragment, bool gles,
+                        const char* defines) {
+  GLuint vs = Compile(name, GL_VERTEX_SHADER, vertex, gles, defines);
+  GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragment, gles, defines);
   if (!vs || !fs) {
     if (vs) glDeleteShader(vs);
     if (fs) glDeleteShader(fs);

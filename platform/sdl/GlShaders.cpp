@@ -61,11 +61,13 @@ uniform bool uLit;
 void main() {
   vec4 c = uColor;
   if (uHasMain) c *= texture(uMain, vUv * uMainST.xy + uMainST.zw);
+#ifndef EGG_UNLIT
   if (uLit) {
     vec3 N = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 V = normalize(uCamPos - vWorldPos);
     c.rgb = SoftLight(c.rgb, N, V, 24.0, 0.08);
   }
+#endif
   fragColor = c;
 }
 )";
@@ -111,6 +113,7 @@ void main() {
   vec3 N = normalize(vNormal);
   vec3 V = normalize(uCamPos - vWorldPos);
   vec3 col = SoftLight(albedo, N, V, 22.0, 0.09);
+#ifndef EGG_NO_GLITTER
   if (uHasMask) {
     vec2 muv = vUv * uMaskST.xy + uMaskST.zw;
     vec4 mk = texture(uMask, muv);
@@ -132,6 +135,7 @@ void main() {
       col += m * mix(vec3(1.0), albedo + 0.5, 0.35) * (fleck * 1.3 + glint * smoothstep(0.2, 0.0, d) * 1.5);
     }
   }
+#endif
   fragColor = vec4(col, 1.0);
 }
 )";

@@ -75,19 +75,6 @@ bool MaybeInView(const MeshItem& it, const CameraView& view) {
   return true;
 }
 
-bool RedrawGate::HasGlitter(const Texture2D& mask) {
-  auto it = glitter_.find(mask.GetInstanceID());
-  if (it != glitter_.end() && it->second.first == mask.version()) return it->second.second;
-  bool any = false;
-  const Color32* p = mask.data();
-  const size_t n = static_cast<size_t>(mask.width()) * mask.height();
-  for (size_t i = 0; i < n && !any; ++i) any = p[i].r != 0 && p[i].a != 0;
-  // Masks come and go with designs; a handful are live at a time.
-  if (glitter_.size() > 64) glitter_.clear();
-  glitter_[mask.GetInstanceID()] = {mask.version(), any};
-  return any;
-}
-
 void RedrawGate::Record(const SceneFrame& scene, const DrawList& ui, int width, int height, Color clear) {
   now_.clear();
   Writer w{now_};
@@ -146,7 +133,7 @@ bool RedrawGate::MovesWithTime(const SceneFrame& scene) {
     for (const MeshItem& it : pass.items) {
       bool shimmer = it.shader == ShaderKind::Water ||
                      (it.shader == ShaderKind::Egg && it.mask.texture && it.mask.texture->width() > 0 &&
-                      HasGlitter(*it.mask.texture));
+                      glitter_.CanGlitter(*it.mask.texture));
       if (shimmer && MaybeInView(it, pass.view)) return true;
     }
   return false;

@@ -5,11 +5,10 @@
 // a lower rate while it is in view.
 #pragma once
 #include <cstdint>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/sdl/GlitterScan.h"
 #include "platform/ui/DrawList.h"
 
 namespace eng {
@@ -29,8 +28,6 @@ class RedrawGate {
   // The picture on screen is gone or stale (the window was exposed or resized): draw the next.
   void Invalidate() { invalid_ = true; }
 
-  // Whether a mask texture shows any glitter (red and alpha both above zero), cached by version.
-  bool HasGlitter(const Texture2D& mask);
 
  private:
   void Record(const SceneFrame& scene, const DrawList& ui, int width, int height, Color clear);
@@ -42,7 +39,7 @@ class RedrawGate {
   DrawList lastList_;
   double lastDrawn_ = -1e9;
   bool invalid_ = true;
-  std::unordered_map<int, std::pair<int, bool>> glitter_;  // texture id -> (version, has glitter)
+  GlitterScan glitter_;
 };
 
 // Whether any part of the mesh's bounds can be in the camera's view.
