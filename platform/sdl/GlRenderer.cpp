@@ -90,15 +90,16 @@ GlRenderer::~GlRenderer() {
   LiveGlContextSerial() = 0;
 }
 
-void GlRenderer::BeginFrame(int width, int height, Color clear, float time) {
+void GlRenderer::BeginFrame(int width, int height, Color clear, float time, std::optional<PixelBox> clip) {
   width_ = width;
   height_ = height;
   time_ = time;
   ++frame_;
   inUi_ = false;
+  clip_ = clip;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
-  glDisable(GL_SCISSOR_TEST);
+  NoScissor();
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
@@ -106,11 +107,29 @@ void GlRenderer::BeginFrame(int width, int height, Color clear, float time) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+void GlRenderer::Scissor(int x, int y, int w, int h) {
+  int x0 = x, y0 = y, x1 = x + std::max(0, w), y1 = y + std::max(0, h);
+  if (clip_) {
+    x0 = std::max(x0, clip_->x);
+    y0 = std::max(y0, clip_->y);
+    x1 = std::min(x1, clip_->x + clip_->w);
+    y1 = std::min(y1, clip_->y + clip_->h);
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+void GlRenderer::NoScissor() {
+  if (clip_)
+    Scissor(clip_->x, clip_->y, clip_->w, clip_->h);
+  else
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void GlRenderer::DrawCamera(const CameraView& cam, std::vector<MeshItem>& items) {
   EndUi();
   glViewport(cam.x, cam.y, cam.width, cam.height);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(cam.x, cam.y, cam.width, cam.height);
+  Scissor(cam.x, cam.y, cam.width, cam.height);
   if (cam.clear == ClearKind::Color) {
     glClearColor(cam.background.r, cam.background.g, cam.background.b, 1.0f);
     glDepthMask(GL_TRUE);
@@ -119,7 +138,7 @@ void GlRenderer::DrawCamera(const CameraView& cam, std::vector<MeshItem>& items)
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
   }
-  glDisable(GL_SCISSOR_TEST);
+  NoScissor();
   Matrix4x4 camWorld = cam.view.inverse();
   Vector3 camPos{camWorld.at(0, 3), camWorld.at(1, 3), camWorld.at(2, 3)};
 
@@ -233,12 +252,11 @@ void GlRenderer::UiFlush() {
   if (uiState_.opaque) glDisable(GL_BLEND);
   else glEnable(GL_BLEND);
   if (uiState_.clipped) {
-    glEnable(GL_SCISSOR_TEST);
     int x0 = static_cast<int>(std::floor(uiState_.clip.x)), y0 = static_cast<int>(std::floor(uiState_.clip.y));
     int x1 = static_cast<int>(std::ceil(uiState_.clip.xMax())), y1 = static_cast<int>(std::ceil(uiState_.clip.yMax()));
-    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    Scissor(x0, y0, x1 - x0, y1 - y0);
   } else {
-    glDisable(GL_SCISSOR_TEST);
+    NoScissor();
   }
   glBindVertexArray(uiVao_);
   glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
@@ -246,7 +264,7 @@ void GlRenderer::UiFlush() {
                GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVerts_.size()));
   glBindVertexArray(0);
-  glDisable(GL_SCISSOR_TEST);
+  NoScissor();
   uiVerts_.clear();
 }
 
@@ -375,6 +393,8 @@ void GlRenderer::EndUi() {
 
 void GlRenderer::EndFrame() {
   EndUi();
+  clip_.reset();
+  glDisable(GL_SCISSOR_TEST);
   meshes_.Sweep(frame_);
 }
 

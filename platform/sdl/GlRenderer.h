@@ -2,6 +2,7 @@
 // blended ones back to front), then interface images and texts on top in the order given.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,7 +30,9 @@ class GlRenderer {
 
   // Starts a frame of width x height pixels in the default framebuffer, cleared to clear.
   // time drives the animated shading (glitter, water), in seconds.
-  void BeginFrame(int width, int height, Color clear, float time);
+  // With a clip, every clear and draw of the frame stays inside that box and the framebuffer's
+  // pixels outside it keep what they hold.
+  void BeginFrame(int width, int height, Color clear, float time, std::optional<PixelBox> clip = {});
   // One camera: sets its viewport, clears as it asks, draws the items.
   void DrawCamera(const CameraView& camera, std::vector<MeshItem>& items);
   // Interface drawing over the whole screen; call EndUi before reading pixels or drawing meshes.
@@ -72,6 +75,9 @@ class GlRenderer {
   void UiQuad(const UiState& st, const Vector2 p[4], const Vector2 t[4], Color c);
   void UiFlush();
   void UploadAtlas();
+  // The scissor for a box of the framebuffer (inside the frame's clip), or for the clip alone.
+  void Scissor(int x, int y, int w, int h);
+  void NoScissor();
 
   bool gles_;
   bool ok_ = false;
@@ -82,6 +88,7 @@ class GlRenderer {
   int width_ = 0, height_ = 0;
   float time_ = 0;
   int frame_ = 0;
+  std::optional<PixelBox> clip_;
   bool inUi_ = false;
   UiState uiState_;
   std::vector<UiVertex> uiVerts_;

@@ -79,6 +79,11 @@ unsigned GlTextureCache::Prepare(Texture2D& t, std::optional<TextureWrapMode> wr
   return gt->id;
 }
 
+int GlTextureCache::UploadedVersion(const Texture2D& t) {
+  auto gt = std::static_pointer_cast<GlTexture>(t.gpuHandle);
+  return gt && gt->serial == LiveGlContextSerial() ? gt->version : -1;
+}
+
 unsigned GlTextureCache::Bind(Texture2D& t, int unit, std::optional<TextureWrapMode> wrap) {
   glActiveTexture(GL_TEXTURE0 + unit);
   return Prepare(t, wrap);

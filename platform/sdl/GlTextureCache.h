@@ -21,6 +21,8 @@ class GlTextureCache {
   unsigned Bind(Texture2D& texture, int unit, std::optional<TextureWrapMode> wrap = std::nullopt);
   // Uploads if needed without binding for drawing.
   unsigned Prepare(Texture2D& texture, std::optional<TextureWrapMode> wrap = std::nullopt);
+  // The texture version its GPU copy in the live context holds; -1 for none.
+  static int UploadedVersion(const Texture2D& texture);
   GlTextureStats stats;
 };
 

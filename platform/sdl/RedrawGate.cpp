@@ -5,6 +5,7 @@
 
 #include "platform/graphics/Texture2D.h"
 #include "platform/scene3d/Camera.h"
+#include "platform/sdl/DamageBox.h"
 #include "platform/sdl/SceneDraw.h"
 
 namespace eng {
@@ -77,10 +78,12 @@ bool MaybeInView(const MeshItem& it, const CameraView& view) {
 
 void RedrawGate::Record(const SceneFrame& scene, const DrawList& ui, int width, int height, Color clear) {
   now_.clear();
+  slots_.clear();
   Writer w{now_};
   w.U(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
   w.C(clear);
-  for (const CameraPass& pass : scene.passes) {
+  for (size_t p = 0; p < scene.passes.size(); ++p) {
+    const CameraPass& pass = scene.passes[p];
     const CameraView& v = pass.view;
     w.P(pass.camera.get());
     w.M(v.view);
@@ -90,14 +93,17 @@ void RedrawGate::Record(const SceneFrame& scene, const DrawList& ui, int width, 
     w.U(static_cast<uint64_t>(v.clear));
     w.C(v.background);
     w.U(pass.items.size());
-    for (const MeshItem& it : pass.items) {
+    for (size_t i = 0; i < pass.items.size(); ++i) {
+      const MeshItem& it = pass.items[i];
       w.U(static_cast<uint64_t>(it.mesh.key) << 32 | static_cast<uint32_t>(it.mesh.version));
       w.M(it.model);
       w.U(static_cast<uint64_t>(it.shader) << 40 | static_cast<uint64_t>(it.twoSided) << 32 |
           static_cast<uint32_t>(it.queue));
-      w.B(it.main);
-      w.B(it.mask);
-      w.B(it.face);
+      const TexBinding* bindings[3] = {&it.main, &it.mask, &it.face};
+      for (int k = 0; k < 3; ++k) {
+        slots_.push_back({now_.size(), static_cast<int>(p), static_cast<int>(i), k});
+        w.B(*bindings[k]);
+      }
       w.C(it.color);
     }
   }
@@ -128,24 +134,60 @@ void RedrawGate::Record(const SceneFrame& scene, const DrawList& ui, int width, 
   }
 }
 
+bool RedrawGate::ItemMovesWithTime(const MeshItem& it, const CameraView& view) {
+  bool shimmer = it.shader == ShaderKind::Water ||
+                 (it.shader == ShaderKind::Egg && it.mask.texture && it.mask.texture->width() > 0 &&
+                  glitter_.CanGlitter(*it.mask.texture));
+  return shimmer && MaybeInView(it, view);
+}
+
 bool RedrawGate::MovesWithTime(const SceneFrame& scene) {
   for (const CameraPass& pass : scene.passes)
-    for (const MeshItem& it : pass.items) {
-      bool shimmer = it.shader == ShaderKind::Water ||
-                     (it.shader == ShaderKind::Egg && it.mask.texture && it.mask.texture->width() > 0 &&
-                      glitter_.CanGlitter(*it.mask.texture));
-      if (shimmer && MaybeInView(it, pass.view)) return true;
-    }
+    for (const MeshItem& it : pass.items)
+      if (ItemMovesWithTime(it, pass.view)) return true;
   return false;
+}
+
+std::optional<PixelBox> RedrawGate::Damage(const SceneFrame& scene, int width, int height, bool recordChanged) {
+  if (!uploadedVersion || invalid_ || now_.size() != last_.size() || slots_.size() != lastSlots_.size()) return std::nullopt;
+  for (size_t k = 0; k < slots_.size(); ++k)
+    if (slots_[k].at != lastSlots_[k].at) return std::nullopt;
+  std::vector<ChangedSlot> changed;
+  size_t next = 0;  // the first slot word at or after the word compared
+  for (size_t i = 0; recordChanged && i < now_.size(); ++i) {
+    while (next < slots_.size() && slots_[next].at < i) ++next;
+    if (now_[i] == last_[i]) continue;
+    // Only a texture's version may differ: the same texture, its pixels changed.
+    if (next >= slots_.size() || slots_[next].at != i || now_[i] >> 32 != last_[i] >> 32) return std::nullopt;
+    const SlotWord& sw = slots_[next];
+    const CameraPass& pass = scene.passes[static_cast<size_t>(sw.pass)];
+    const MeshItem& it = pass.items[static_cast<size_t>(sw.item)];
+    const TexBinding& b = sw.slot == 0 ? it.main : sw.slot == 1 ? it.mask : it.face;
+    const Texture2D* t = b.texture;
+    // The rows changed since the GPU copy was made are the rows changed since the frame drawn
+    // last only when that copy is the one the last frame drew.
+    if (!t || uploadedVersion(*t) != static_cast<int>(last_[i] & 0xffffffffu)) return std::nullopt;
+    ChangedSlot c{&it, &pass.view, &b, t->dirtyFirstRow(), t->dirtyLastRow(), sw.slot == 2};
+    if (c.firstRow > c.lastRow) c.wholeMesh = true;
+    changed.push_back(c);
+  }
+  // Shading that moves with the clock changes all of its mesh.
+  for (const CameraPass& pass : scene.passes)
+    for (const MeshItem& it : pass.items)
+      if (ItemMovesWithTime(it, pass.view)) changed.push_back({&it, &pass.view, &it.main, 0, -1, true});
+  return DamageOf(changed, width, height);
 }
 
 bool RedrawGate::NeedsDrawing(const SceneFrame& scene, const DrawList& ui, int width, int height, Color clear,
                               double time) {
   Record(scene, ui, width, height, clear);
-  bool draw = invalid_ || now_ != last_;
+  const bool changed = invalid_ || now_ != last_;
+  bool draw = changed;
   if (!draw && time - lastDrawn_ >= kShimmerInterval - 1e-6) draw = MovesWithTime(scene);
   if (!draw) return false;
+  damage_ = Damage(scene, width, height, changed);
   last_.swap(now_);
+  lastSlots_.swap(slots_);
   lastList_ = ui;
   lastDrawn_ = time;
   invalid_ = false;

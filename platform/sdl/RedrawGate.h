@@ -5,10 +5,13 @@
 // a lower rate while it is in view.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/math/Color.h"
 #include "platform/sdl/GlitterScan.h"
+#include "platform/sdl/RenderItems.h"
 #include "platform/ui/DrawList.h"
 
 namespace eng {
@@ -28,10 +31,28 @@ class RedrawGate {
   // The picture on screen is gone or stale (the window was exposed or resized): draw the next.
   void Invalidate() { invalid_ = true; }
 
+  // Where the picture drawn last stays in the framebuffer for the next frame: the version of a
+  // texture's GPU copy (-1 for none), which lets the gate bound what a frame must draw again.
+  std::function<int(const Texture2D&)> uploadedVersion;
+  // After NeedsDrawing said yes: the box to draw again over the kept picture, or nothing for the
+  // whole frame. Set only when uploadedVersion is, and the frame differs from the last drawn in
+  // texture changes (rows known) and shading that moves with the clock.
+  const std::optional<PixelBox>& damage() const { return damage_; }
+
 
  private:
   void Record(const SceneFrame& scene, const DrawList& ui, int width, int height, Color clear);
   bool MovesWithTime(const SceneFrame& scene);
+  bool ItemMovesWithTime(const MeshItem& item, const CameraView& view);
+  std::optional<PixelBox> Damage(const SceneFrame& scene, int width, int height, bool recordChanged);
+
+  // Where each mesh slot's texture word lies in the record, in record order.
+  struct SlotWord {
+    size_t at;
+    int pass, item, slot;  // slot: 0 main, 1 mask, 2 face
+  };
+  std::vector<SlotWord> slots_, lastSlots_;
+  std::optional<PixelBox> damage_;
 
   std::vector<uint64_t> last_, now_;
   // The sprites and fonts the last record names by address stay alive with it, so no other

@@ -52,6 +52,12 @@ struct MeshItem {
 
 enum class ClearKind { Color, Depth, None };
 
+// A box of the framebuffer in whole pixels from the bottom left.
+struct PixelBox {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const PixelBox&) const = default;
+};
+
 struct CameraView {
   Matrix4x4 view, projection;
   int x = 0, y = 0, width = 0, height = 0;  // viewport, pixels from the bottom left

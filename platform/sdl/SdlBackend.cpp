@@ -5,6 +5,9 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
@@ -46,6 +49,13 @@ bool SdlBackend::Init(const BackendConfig& config) {
     return false;
   }
   started_ = true;
+#ifdef __EMSCRIPTEN__
+  // The page's canvas keeps its picture between frames, so a frame redraws only what changed
+  // (the browser shows the canvas as it is; without this it would clear it after each frame).
+  EM_ASM({
+    if (typeof EGL !== "undefined") EGL.contextAttributes.preserveDrawingBuffer = true;
+  });
+#endif
   // EGG_GL_CONTEXT=gles skips the desktop context, to try the path phones and some boards take.
   const char* want = SDL_getenv("EGG_GL_CONTEXT");
   bool onlyGles = want && std::string(want) == "gles";
@@ -98,6 +108,12 @@ bool SdlBackend::Init(const BackendConfig& config) {
     return false;
   }
   FrameCapture::Set(std::make_shared<GlFrameCapture>(*renderer_, [this] { EnsureDrawn(); }));
+#ifdef __EMSCRIPTEN__
+  KeepPicture(EM_ASM_INT({
+    var gl = typeof GL !== "undefined" && GL.currentContext ? GL.currentContext.GLctx : null;
+    return gl && gl.getContextAttributes().preserveDrawingBuffer ? 1 : 0;
+  }) != 0);
+#endif
   if (const char* redraw = SDL_getenv("EGG_REDRAW")) redrawEveryFrame = std::string(redraw) == "always";
   if (config.sound) {
     auto audio = std::make_shared<SdlAudioDevice>();
@@ -192,7 +208,12 @@ void SdlBackend::Render() {
   scene_ = CollectCameras();
   ui_ = ui::BuildDrawList();
   const double now = World::Get().time();
-  if (gate_.NeedsDrawing(scene_, ui_, drawableW_, drawableH_, clearColor, now) || redrawEveryFrame) BeginDrawing();
+  if (redrawEveryFrame) {
+    gate_.NeedsDrawing(scene_, ui_, drawableW_, drawableH_, clearColor, now);
+    BeginDrawing();
+  } else if (gate_.NeedsDrawing(scene_, ui_, drawableW_, drawableH_, clearColor, now)) {
+    BeginDrawing(gate_.damage());
+  }
   // Each camera's OnPostRender follows its own drawing; in a frame left undrawn (it looks like
   // the one on screen) the cameras are told all the same, and a read-back among them draws the
   // passes up to its camera first (EnsureDrawn).
@@ -206,10 +227,17 @@ void SdlBackend::Render() {
   if (drawn_) FinishDrawing();
 }
 
-void SdlBackend::BeginDrawing() {
+void SdlBackend::KeepPicture(bool keep) {
+  keepsPicture_ = keep;
+  gate_.uploadedVersion = keep ? std::function<int(const Texture2D&)>(GlTextureCache::UploadedVersion) : nullptr;
+  gate_.Invalidate();
+}
+
+void SdlBackend::BeginDrawing(std::optional<PixelBox> clip) {
   drawn_ = true;
   passesDrawn_ = 0;
-  renderer_->BeginFrame(drawableW_, drawableH_, clearColor, static_cast<float>(World::Get().time()));
+  clip_ = clip;
+  renderer_->BeginFrame(drawableW_, drawableH_, clearColor, static_cast<float>(World::Get().time()), clip);
 }
 
 void SdlBackend::DrawPassAt(size_t i) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,14 @@ class SdlBackend : public Backend {
   // Draw every frame, changed or not (EGG_REDRAW=always sets it; for comparisons).
   bool redrawEveryFrame = false;
 
+  // The framebuffer keeps its picture from frame to frame (the page's canvas is made so): a frame
+  // that changes only some texture rows draws only the box of the screen they reach.
+  bool keepsPicture() const { return keepsPicture_; }
+  // The box the last drawn frame was limited to; nothing when it drew the whole frame.
+  const std::optional<PixelBox>& lastClip() const { return clip_; }
+  // For tests: treat the framebuffer as kept (frames not presented in between keep it too).
+  void KeepPicture(bool keep);
+
   // Whether the last Render drew (a frame that looks like the one on screen is not drawn, nor
   // shown again).
   bool drewThisFrame() const { return drawn_; }
@@ -55,7 +64,7 @@ class SdlBackend : public Backend {
 
  private:
   void UpdateGeometry();
-  void BeginDrawing();
+  void BeginDrawing(std::optional<PixelBox> clip = {});
   void DrawPassAt(size_t pass);
   void FinishDrawing();
 
@@ -69,6 +78,8 @@ class SdlBackend : public Backend {
   bool started_ = false;
   std::shared_ptr<SdlAudioDevice> audio_;  // set while this backend's device is the active one
   bool vsync_ = false;
+  bool keepsPicture_ = false;
+  std::optional<PixelBox> clip_;
   bool drawn_ = false;      // this frame's picture is (being) drawn
   bool inRender_ = false;   // Render is telling the cameras, pass by pass
   size_t passesDrawn_ = 0;  // passes of this frame drawn so far

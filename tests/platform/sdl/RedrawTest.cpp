@@ -186,3 +186,72 @@ TEST_F(RedrawTest, GlitterInViewTwinklesAtTheLowerRate) {
 }
 
 }  // namespace
+
+// Over a kept picture a frame that changes texture rows draws only the box they reach on the
+// screen, and that frame's picture is the one a whole redraw gives. Frames are not presented in
+// between, so the back buffer keeps what was drawn.
+TEST_F(RedrawTest, OverAKeptPictureChangedRowsRedrawOnlyTheirBoxAndMatchAWholeRedraw) {
+  backend.KeepPicture(true);
+  auto big = std::make_shared<Texture2D>(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) big->SetPixel32(x, y, {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4), 90, 255});
+  big->Apply();
+  // An egg: its texture rows run from pole to pole.
+  quad->GetComponent<MeshFilter>()->sharedMesh = MeshGen::Egg();
+  quad->gameObject()->transform().localScale = {2, 2, 2};
+  quad->sharedMaterial->SetTexture("_MainTex", big);
+  auto render = [&] {
+    Frames(1);
+    backend.Render();
+    return backend.drewThisFrame();
+  };
+  auto whole = [&] { return backend.ReadPixels(0, 0, 540, 960); };
+  ASSERT_TRUE(render());
+  EXPECT_FALSE(backend.lastClip().has_value()) << "the first frame draws everything";
+  // A repeating texture's edge rows are filtered into the rows at the other edge.
+  enum Reach { kWhole, kBand, kBothPoles };
+  struct Case {
+    const char* what;
+    int firstRow, lastRow;
+    TextureWrapMode wrap;
+    Reach reach;
+  } cases[] = {
+      {"every row", 0, 63, TextureWrapMode::Repeat, kWhole},
+      {"a band of rows", 30, 33, TextureWrapMode::Repeat, kBand},
+      {"the bottom row, repeating", 0, 0, TextureWrapMode::Repeat, kBothPoles},
+      {"the bottom row, clamped", 0, 0, TextureWrapMode::Clamp, kBand},
+      {"the top row, clamped", 63, 63, TextureWrapMode::Clamp, kBand},
+  };
+  int eggHeight = 0;
+  for (const Case& c : cases) {
+    if (big->wrapMode != c.wrap) {
+      big->wrapMode = c.wrap;
+      ASSERT_TRUE(render()) << c.what;
+      EXPECT_FALSE(backend.lastClip().has_value()) << c.what << ": a new wrap mode draws everything";
+    }
+    for (int y = c.firstRow; y <= c.lastRow; ++y)
+      for (int x = 0; x < 64; ++x) big->SetPixel32(x, y, {255, 255, static_cast<uint8_t>(y), 255});
+    big->MarkRowsChanged(c.firstRow, c.lastRow);
+    big->Apply();
+    ASSERT_TRUE(render()) << c.what;
+    ASSERT_TRUE(backend.lastClip().has_value()) << c.what;
+    const PixelBox box = *backend.lastClip();
+    if (c.reach == kWhole) eggHeight = box.h;
+    EXPECT_GT(box.w, 0) << c.what;
+    EXPECT_LT(box.w, 540) << c.what;
+    if (c.reach == kBand) {
+      EXPECT_LT(box.h, eggHeight / 3) << c.what;
+    } else {
+      EXPECT_EQ(box.h, eggHeight) << c.what;
+    }
+    const std::vector<Color32> kept = whole();
+    backend.KeepPicture(true);  // the same frame again, drawn whole
+    ASSERT_TRUE(render());
+    EXPECT_FALSE(backend.lastClip().has_value());
+    EXPECT_TRUE(kept == whole()) << c.what << ": the kept picture differs from a whole redraw";
+  }
+  // Anything else that changes draws the whole frame.
+  image->color = {0, 1, 0, 1};
+  ASSERT_TRUE(render());
+  EXPECT_FALSE(backend.lastClip().has_value());
+}
