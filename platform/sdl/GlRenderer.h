@@ -51,6 +51,7 @@ class GlRenderer {
   std::unique_ptr<GlPixelRead> BeginReadPixels(int x, int y, int w, int h);
 
   GlTextureCache& textures() { return textures_; }
+  GlitterScan& glitterScan() { return glitter_; }
   TextLayout& textLayout() { return *layout_; }
   int width() const { return width_; }
   int height() const { return height_; }

@@ -137,7 +137,7 @@ void RedrawGate::Record(const SceneFrame& scene, const DrawList& ui, int width, 
 bool RedrawGate::ItemMovesWithTime(const MeshItem& it, const CameraView& view) {
   bool shimmer = it.shader == ShaderKind::Water ||
                  (it.shader == ShaderKind::Egg && it.mask.texture && it.mask.texture->width() > 0 &&
-                  glitter_.CanGlitter(*it.mask.texture));
+                  glitter_->CanGlitter(*it.mask.texture));
   return shimmer && MaybeInView(it, view);
 }
 

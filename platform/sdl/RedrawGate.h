@@ -31,6 +31,9 @@ class RedrawGate {
   // The picture on screen is gone or stale (the window was exposed or resized): draw the next.
   void Invalidate() { invalid_ = true; }
 
+  // Scans masks with the renderer's scan (one pass per mask version for both); nullptr: its own.
+  void ShareGlitterScan(GlitterScan* scan) { glitter_ = scan ? scan : &ownScan_; }
+
   // Where the picture drawn last stays in the framebuffer for the next frame: the version of a
   // texture's GPU copy (-1 for none), which lets the gate bound what a frame must draw again.
   std::function<int(const Texture2D&)> uploadedVersion;
@@ -60,7 +63,8 @@ class RedrawGate {
   DrawList lastList_;
   double lastDrawn_ = -1e9;
   bool invalid_ = true;
-  GlitterScan glitter_;
+  GlitterScan ownScan_;
+  GlitterScan* glitter_ = &ownScan_;
 };
 
 // Whether any part of the mesh's bounds can be in the camera's view.

@@ -108,6 +108,7 @@ bool SdlBackend::Init(const BackendConfig& config) {
     return false;
   }
   FrameCapture::Set(std::make_shared<GlFrameCapture>(*renderer_, [this] { EnsureDrawn(); }));
+  gate_.ShareGlitterScan(&renderer_->glitterScan());
 #ifdef __EMSCRIPTEN__
   KeepPicture(EM_ASM_INT({
     var gl = typeof GL !== "undefined" && GL.currentContext ? GL.currentContext.GLctx : null;
@@ -280,6 +281,7 @@ void SdlBackend::Shutdown() {
   if (renderer_) FrameCapture::Set(nullptr);
   if (audio_) AudioDevice::Set(nullptr);
   audio_.reset();
+  gate_.ShareGlitterScan(nullptr);
   renderer_.reset();
   if (context_) SDL_GL_DeleteContext(context_);
   context_ = nullptr;

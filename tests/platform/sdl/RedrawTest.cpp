@@ -157,19 +157,23 @@ TEST_F(RedrawTest, GlitterInViewTwinklesAtTheLowerRate) {
   auto mask = std::make_shared<Texture2D>(8, 8);  // transparent black: no glitter
   mask->Apply();
   egg->sharedMaterial->SetTexture("_Maskazasljokice", mask);
+  // Filtering mixes neighbouring texels: red beside alpha glitters between them.
+  const Color32 none{}, white{255, 255, 255, 255}, red{255, 0, 0, 0}, alpha{0, 0, 0, 255};
   struct Case {
     const char* what;
-    bool glitter;
+    Color32 at3, at4;  // columns 3 and 4 of the mask, the rest transparent black
     Vector3 at;
     bool twinkles;
   } cases[] = {
-      {"no glitter in the mask", false, {1.5f, 0, 0}, false},
-      {"glitter in view", true, {1.5f, 0, 0}, true},
-      {"glitter out of view", true, {40, 0, 0}, false},
+      {"no glitter in the mask", none, none, {1.5f, 0, 0}, false},
+      {"glitter in view", white, none, {1.5f, 0, 0}, true},
+      {"red beside alpha", red, alpha, {1.5f, 0, 0}, true},
+      {"red alone", red, red, {1.5f, 0, 0}, false},
+      {"glitter out of view", white, none, {40, 0, 0}, false},
   };
   for (const Case& c : cases) {
     for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x) mask->SetPixel32(x, y, c.glitter && x == 3 ? Color32{255, 255, 255, 255} : Color32{});
+      for (int x = 0; x < 8; ++x) mask->SetPixel32(x, y, x == 3 ? c.at3 : x == 4 ? c.at4 : none);
     mask->Apply();
     egg->gameObject()->transform().localPosition = c.at;
     Frame();
