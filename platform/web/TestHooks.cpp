@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include "platform/engine/World.h"
+#include "platform/input/Input.h"
 #include "platform/script/JourneyRunner.h"
 
 EM_JS(void, egg_journey_request, (int kind, float x, float y), {
@@ -18,4 +19,7 @@ EMSCRIPTEN_KEEPALIVE void egg_journey_external() {
 }
 EMSCRIPTEN_KEEPALIVE void egg_journey_delivered() { eng::JourneyRunner::ExternalDelivered(); }
 EMSCRIPTEN_KEEPALIVE int egg_frame_count() { return eng::World::Get().frameCount(); }
+// The pointer as this frame's logic saw it: button 0 held, and where (pixels from the left).
+EMSCRIPTEN_KEEPALIVE int egg_pointer_held() { return eng::Input::GetMouseButton(0) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE float egg_pointer_x() { return eng::Input::mousePosition().x; }
 }

@@ -159,3 +159,48 @@ describe("the page works offline after its first visit", () => {
     }
   });
 });
+
+// A finger's press, move and lift reach the app in the very next animation frame, as a window's
+// events reach the desktop's next frame: nothing in the page's event path holds them a frame.
+test("a touch reaches the very next frame", { timeout: 120000 }, async () => {
+  const browser = await launch(newProfile());
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 1, hasTouch: true });
+    await page.evaluateOnNewDocument(() => {
+      window.eggSeen = { frames: [], events: [] };
+      window.eggTest = {
+        setUp(Module) {
+          // Each frame's pointer as the app's logic saw it, and each event with the frames run
+          // before the browser delivered it.
+          Module.postMainLoop = () => {
+            window.eggSeen.frames.push([Module._egg_frame_count(), Module._egg_pointer_held(), Module._egg_pointer_x()]);
+          };
+          for (const type of ["touchstart", "touchmove", "touchend"])
+            window.addEventListener(type, () => window.eggSeen.events.push([type, Module._egg_frame_count()]), true);
+        },
+      };
+    });
+    await page.goto(server.url, { waitUntil: "load" });
+    await page.waitForFunction(() => window.eggSeen.frames.length > 30, { timeout: 60000 });
+    const cdp = await page.createCDPSession();
+    const steps = [
+      { type: "touchStart", x: 20, y: 940, reached: ([, held]) => held === 1 },
+      { type: "touchMove", x: 60, y: 930, reached: ([, held, x]) => held === 1 && Math.abs(x - 60) < 0.5 },
+      { type: "touchEnd", x: 60, y: 930, reached: ([, held]) => held === 0 },
+    ];
+    for (const s of steps) {
+      await page.evaluate(() => { window.eggSeen.events = []; window.eggSeen.frames = []; });
+      await cdp.send("Input.dispatchTouchEvent", { type: s.type, touchPoints: s.type === "touchEnd" ? [] : [{ x: s.x, y: s.y, id: 1 }] });
+      await new Promise((r) => setTimeout(r, 400));
+      const seen = await page.evaluate(() => window.eggSeen);
+      assert.equal(seen.events.length, 1, `${s.type}: delivered ${seen.events.length} times`);
+      const before = seen.events[0][1];
+      const first = seen.frames.find(s.reached);
+      assert.ok(first, `${s.type}: the app never saw it (${JSON.stringify(seen.frames.slice(0, 5))})`);
+      assert.equal(first[0], before + 1, `${s.type}: delivered after frame ${before}, seen in frame ${first[0]}`);
+    }
+  } finally {
+    await browser.close();
+  }
+});
