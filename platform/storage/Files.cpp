@@ -70,30 +70,39 @@ bool WriteAll(int fd, const uint8_t* p, size_t n) {
   return true;
 }
 
-// Reads a whole regular file of at most maxSize bytes into out. The file is opened without
-// blocking (a FIFO or a device answers at once) and its kind is checked on the open descriptor,
-// so what is read is what was checked.
-template <class Buffer> bool ReadInto(const std::string& path, size_t maxSize, Buffer& out) {
+// Opens a regular file of at most maxSize bytes for reading, and tells its size. The file is
+// opened without blocking (a FIFO or a device answers at once) and its kind is checked on the
+// open descriptor, so what is read is what was checked.
+Fd OpenToRead(const std::string& path, size_t maxSize, size_t& size) {
   Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.ok()) {
     if (errno != ENOENT) Log::Error("Could not read " + path + ": " + Reason());
-    return false;
+    return fd;
   }
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) {
     Log::Error("Could not read " + path + ": " + Reason());
-    return false;
+    return Fd(-1);
   }
   if (!S_ISREG(st.st_mode)) {
     Log::Error("Could not read " + path + ": not a regular file");
-    return false;
+    return Fd(-1);
   }
   if (static_cast<unsigned long long>(st.st_size) > maxSize) {
     Log::Error("Could not read " + path + ": " + std::to_string(st.st_size) + " bytes, more than the " +
                std::to_string(maxSize) + " any file of the app may have");
-    return false;
+    return Fd(-1);
   }
-  out.resize(static_cast<size_t>(st.st_size));
+  size = static_cast<size_t>(st.st_size);
+  return fd;
+}
+
+// Reads a whole regular file of at most maxSize bytes into out.
+template <class Buffer> bool ReadInto(const std::string& path, size_t maxSize, Buffer& out) {
+  size_t size = 0;
+  Fd fd = OpenToRead(path, maxSize, size);
+  if (!fd.ok()) return false;
+  out.resize(size);
   size_t got = 0;
   // The size is only a hint (the file may grow or shrink meanwhile); never more than the cap.
   for (;;) {
@@ -228,6 +237,30 @@ std::optional<std::vector<uint8_t>> Files::ReadBytes(const std::string& path, si
   std::vector<uint8_t> out;
   if (!ReadInto(path, maxSize, out)) return std::nullopt;
   return out;
+}
+
+bool Files::ReadPieces(const std::string& path, size_t maxSize, const std::function<void(std::string_view)>& each) {
+  size_t size = 0;
+  Fd fd = OpenToRead(path, maxSize, size);
+  if (!fd.ok()) return false;
+  std::string piece(std::clamp<size_t>(size + 1, 4096, kPieceSize), '\0');
+  size_t total = 0;
+  for (;;) {
+    ssize_t r = ::read(fd.get(), piece.data(), piece.size());
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      Log::Error("Could not read " + path + ": " + Reason());
+      return false;
+    }
+    if (r == 0) return true;
+    total += static_cast<size_t>(r);
+    // The size is only a hint (the file may grow meanwhile); never more than the cap.
+    if (total > maxSize) {
+      Log::Error("Could not read " + path + ": it grows past " + std::to_string(maxSize) + " bytes");
+      return false;
+    }
+    each(std::string_view(piece.data(), static_cast<size_t>(r)));
+  }
 }
 
 bool Files::WriteText(const std::string& path, std::string_view text) {

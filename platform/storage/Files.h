@@ -21,6 +21,11 @@ struct Files {
   // larger than maxSize, or a read error.
   static std::optional<std::string> ReadText(const std::string& path, size_t maxSize = kMaxReadSize);
   static std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path, size_t maxSize = kMaxReadSize);
+  // The same file a piece of up to kPieceSize bytes at a time, for a file too long to hold whole
+  // beside what is made of it. False (logged as above, or a read error) when it cannot be read;
+  // pieces given before an error count for nothing.
+  static constexpr size_t kPieceSize = 1u << 20;
+  static bool ReadPieces(const std::string& path, size_t maxSize, const std::function<void(std::string_view)>& each);
   // False (with a logged error) when the file could not be written; the old file is then intact.
   static bool WriteText(const std::string& path, std::string_view text);
   static bool WriteBytes(const std::string& path, const void* data, size_t size);

@@ -1,8 +1,9 @@
-// The plain-shape list reader (one pass over the text, no tree, no copies of the values) and the
-// attribute escaping of its writer.
+// The plain-shape list reader (one pass over the text, no tree, no copies of the values), whole
+// or a piece at a time, and the attribute escaping of its writer.
 #include "platform/xml/FlatList.h"
 
 #include <string>
+#include <utility>
 
 namespace eng::xml {
 namespace {
@@ -112,45 +113,104 @@ const std::string_view* FlatAttributes::Find(std::string_view name) const {
 }
 
 bool ReadFlatList(std::string_view text, std::string_view childName, const std::function<void(const FlatAttributes&)>& each) {
+  FlatListReader reader(childName, each);
+  return reader.Feed(text) && reader.Finish();
+}
+
+FlatListReader::FlatListReader(std::string_view childName, std::function<void(const FlatAttributes&)> each)
+    : childName_(childName), each_(std::move(each)) {}
+
+bool FlatListReader::Feed(std::string_view piece) {
+  if (!plain_) return false;
+  // Read from the piece itself when nothing is pending (a whole text is never copied).
+  if (!pending_.empty()) pending_.append(piece);
+  const std::string_view text = pending_.empty() ? piece : std::string_view(pending_);
+  // In a text of the plain shape every '<' opens a tag (values hold none), so what lies before
+  // the last '<' that opens an element is whole elements; an end tag stays with its start tag.
+  // A '<' at the very end may begin either, so it cannot be the cut.
+  size_t cut = text.size();
+  while (cut > 0) {
+    const size_t lt = text.rfind('<', cut - 1);
+    if (lt == std::string_view::npos) {
+      cut = 0;
+      break;
+    }
+    cut = lt;
+    if (lt + 1 < text.size() && text[lt + 1] != '/') break;
+  }
+  if (cut > 0) plain_ = Read(text.substr(0, cut));
+  if (!plain_) {
+    pending_.clear();
+    pending_.shrink_to_fit();
+    return false;
+  }
+  if (text.data() == pending_.data()) pending_.erase(0, cut);
+  else pending_.assign(text.substr(cut));
+  return true;
+}
+
+bool FlatListReader::Finish() {
+  if (plain_) plain_ = Read(pending_);
+  pending_.clear();
+  pending_.shrink_to_fit();
+  return plain_ && stage_ == Stage::After;
+}
+
+bool FlatListReader::Read(std::string_view text) {
   Cursor c{text};
-  if (!Declaration(c)) return false;
-  c.SkipSpace();
-  if (!c.Take('<')) return false;
-  const std::string_view root = c.Name();
-  if (root.empty()) return false;
-  bool empty = false;
-  if (!Attributes(c, empty, [](std::string_view, std::string_view) { return true; })) return false;
-  if (!empty) {
-    FlatAttributes attributes;
-    for (;;) {
-      c.SkipSpace();
-      if (c.Take("</")) {
-        if (c.Name() != root) return false;
+  for (;;) {
+    switch (stage_) {
+      case Stage::Start:
+        if (c.End()) return true;
+        if (!Declaration(c)) return false;
+        stage_ = Stage::Root;
+        break;
+      case Stage::Root: {
         c.SkipSpace();
-        if (!c.Take('>')) return false;
+        if (c.End()) return true;
+        if (!c.Take('<')) return false;
+        const std::string_view root = c.Name();
+        if (root.empty()) return false;
+        root_ = std::string(root);
+        bool empty = false;
+        if (!Attributes(c, empty, [](std::string_view, std::string_view) { return true; })) return false;
+        stage_ = empty ? Stage::After : Stage::Children;
         break;
       }
-      if (!c.Take('<') || c.Name() != childName) return false;
-      attributes.count = 0;
-      bool full = false;
-      const bool read = Attributes(c, empty, [&](std::string_view name, std::string_view value) {
-        if (attributes.Find(name)) return true;
-        if (attributes.count == FlatAttributes::kMax) return (full = true, false);
-        attributes.pairs[attributes.count++] = {name, value};
-        return true;
-      });
-      if (!read || full) return false;
-      if (!empty) {
+      case Stage::Children: {
         c.SkipSpace();
-        if (!c.Take("</") || c.Name() != childName) return false;
-        c.SkipSpace();
-        if (!c.Take('>')) return false;
+        if (c.End()) return true;
+        if (c.Take("</")) {
+          if (c.Name() != root_) return false;
+          c.SkipSpace();
+          if (!c.Take('>')) return false;
+          stage_ = Stage::After;
+          break;
+        }
+        if (!c.Take('<') || c.Name() != childName_) return false;
+        FlatAttributes attributes;
+        bool empty = false, full = false;
+        const bool read = Attributes(c, empty, [&](std::string_view name, std::string_view value) {
+          if (attributes.Find(name)) return true;
+          if (attributes.count == FlatAttributes::kMax) return (full = true, false);
+          attributes.pairs[attributes.count++] = {name, value};
+          return true;
+        });
+        if (!read || full) return false;
+        if (!empty) {
+          c.SkipSpace();
+          if (!c.Take("</") || c.Name() != childName_) return false;
+          c.SkipSpace();
+          if (!c.Take('>')) return false;
+        }
+        each_(attributes);
+        break;
       }
-      each(attributes);
+      case Stage::After:
+        c.SkipSpace();
+        return c.End();
     }
   }
-  c.SkipSpace();
-  return c.End();
 }
 
 void AppendEscaped(std::string& out, std::string_view value) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -153,10 +154,16 @@ TEST_F(StorageTest, ReadsTakeOnlyRegularFilesUpToTheCap) {
   std::filesystem::create_symlink(dir + "/nowhere", dir + "/dangling");
   ASSERT_TRUE(Files::WriteText(dir + "/big", ""));
   ASSERT_EQ(::truncate((dir + "/big").c_str(), static_cast<off_t>(Files::kMaxReadSize) + 1), 0);
+  auto pieces = [](const std::string& path, size_t cap) -> std::optional<std::string> {
+    std::string joined;
+    if (!Files::ReadPieces(path, cap, [&](std::string_view piece) { joined += piece; })) return std::nullopt;
+    return joined;
+  };
   for (const std::string& name : odd) {
     LogCapture log;
     EXPECT_FALSE(Files::ReadBytes(dir + "/" + name)) << name;
     EXPECT_FALSE(Files::ReadText(dir + "/" + name)) << name;
+    EXPECT_FALSE(pieces(dir + "/" + name, Files::kMaxReadSize)) << name;
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not read " + dir + "/" + name)) << name;
   }
   LogCapture quiet;
@@ -167,6 +174,13 @@ TEST_F(StorageTest, ReadsTakeOnlyRegularFilesUpToTheCap) {
   ASSERT_TRUE(Files::WriteText(dir + "/ten", "0123456789"));
   EXPECT_FALSE(Files::ReadText(dir + "/ten", 9));
   EXPECT_EQ(Files::ReadText(dir + "/ten", 10).value_or(""), "0123456789");
+  EXPECT_FALSE(pieces(dir + "/ten", 9));
+  EXPECT_EQ(pieces(dir + "/ten", 10).value_or(""), "0123456789");
+  // Read in pieces, a file longer than one piece comes whole and in order.
+  std::string longer(Files::kPieceSize * 5 / 2, '\0');
+  for (size_t i = 0; i < longer.size(); ++i) longer[i] = static_cast<char>('a' + i % 23);
+  ASSERT_TRUE(Files::WriteText(dir + "/long", longer));
+  EXPECT_TRUE(pieces(dir + "/long", Files::kMaxReadSize) == longer);
   // A link to a regular file is read like the file.
   std::filesystem::create_symlink(dir + "/ten", dir + "/to-ten");
   EXPECT_EQ(Files::ReadText(dir + "/to-ten").value_or(""), "0123456789");
@@ -175,6 +189,8 @@ TEST_F(StorageTest, ReadsTakeOnlyRegularFilesUpToTheCap) {
   EXPECT_NE(status.find("VmRSS:"), std::string::npos);
   EXPECT_EQ(status.back(), '\n');
   EXPECT_FALSE(Files::ReadText("/proc/self/status", 16));
+  EXPECT_NE(pieces("/proc/self/status", Files::kMaxReadSize).value_or("").find("VmRSS:"), std::string::npos);
+  EXPECT_FALSE(pieces("/proc/self/status", 16));
 }
 
 // Links planted in the data folder never carry a write, a new folder or a deletion out of it:

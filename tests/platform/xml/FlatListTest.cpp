@@ -3,6 +3,7 @@
 // Document reads back as the value written.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,8 +44,22 @@ std::optional<std::vector<Seen>> Whole(const std::string& text) {
   return out;
 }
 
-TEST(FlatList, ReadsThePlainShapeAsTheDocumentReaderDoes) {
-  const char* cases[] = {
+// The same reading, the text given in pieces of `size` bytes.
+std::optional<std::vector<Seen>> InPieces(const std::string& text, size_t size) {
+  std::vector<Seen> out;
+  eng::xml::FlatListReader reader("saveItem", [&](const eng::xml::FlatAttributes& a) {
+    Seen s;
+    if (const std::string_view* v = a.Find("indexName")) s.number = std::string(*v);
+    if (const std::string_view* v = a.Find("date")) s.date = std::string(*v);
+    out.push_back(s);
+  });
+  bool plain = true;
+  for (size_t at = 0; at < text.size() && plain; at += size) plain = reader.Feed(std::string_view(text).substr(at, size));
+  if (!plain || !reader.Finish()) return std::nullopt;
+  return out;
+}
+
+const char* const kPlain[] = {
       "<saves/>",
       "<saves></saves>",
       ("<?xml version=\"1.0\"?>\n<saves>\n  <saveItem indexName=\"3\" date=\"12/23/26, 7:08:44\xe2\x80\xafPM\" />\n"
@@ -53,8 +68,10 @@ TEST(FlatList, ReadsThePlainShapeAsTheDocumentReaderDoes) {
       "<saves><saveItem indexName = \"5\"\tdate=\"\"/><saveItem date=\"-\" indexName=\"6\" other=\"x\"/></saves>",
       "<saves><saveItem indexName=\"7\" indexName=\"8\"/></saves>",  // the first of a name counts
       "  \r\n<saves>\r\n<saveItem indexName=\"1\" date=\"\xd9\xa2\xd9\xa3/\xd9\xa1\xd9\xa2\"/>\r\n</saves>  ",
-  };
-  for (const char* text : cases) {
+};
+
+TEST(FlatList, ReadsThePlainShapeAsTheDocumentReaderDoes) {
+  for (const char* text : kPlain) {
     std::optional<std::vector<Seen>> quick = Quick(text), whole = Whole(text);
     ASSERT_TRUE(quick) << text;
     ASSERT_TRUE(whole) << text;
@@ -62,8 +79,7 @@ TEST(FlatList, ReadsThePlainShapeAsTheDocumentReaderDoes) {
   }
 }
 
-TEST(FlatList, DeclinesEverythingOutsideThePlainShape) {
-  const std::string cases[] = {
+const std::string kDeclined[] = {
       "",
       "garbage <<<",
       R"(<saves><saveItem indexName="3" date="-"/><saveItem indexNa)",  // cut short
@@ -90,8 +106,24 @@ TEST(FlatList, DeclinesEverythingOutsideThePlainShape) {
         return std::string(withNul, sizeof withNul - 1);
       }(),
       R"(<saves><saveItem a="1" b="2" c="3" d="4" e="5" f="6" g="7" h="8" i="9"/></saves>)",
-  };
-  for (const std::string& text : cases) EXPECT_FALSE(Quick(text)) << text;
+};
+
+TEST(FlatList, DeclinesEverythingOutsideThePlainShape) {
+  for (const std::string& text : kDeclined) EXPECT_FALSE(Quick(text)) << text;
+}
+
+// A text read in pieces, however it is cut (inside a name, a value, between "<" and "/", right
+// after a "<"), gives what the whole text gives: the same elements, or the same refusal.
+TEST(FlatList, PiecesReadAsTheWholeText) {
+  std::vector<std::string> texts(std::begin(kPlain), std::end(kPlain));
+  texts.insert(texts.end(), std::begin(kDeclined), std::end(kDeclined));
+  std::string many = "<?xml version=\"1.0\"?>\n<saves>\n";
+  for (int i = 0; i < 300; ++i) many += "  <saveItem indexName=\"" + std::to_string(i) + "\" date=\"d" + std::to_string(i) + "\" />\n";
+  texts.push_back(many + "</saves>\n");
+  texts.push_back(many + "</saves>\n<!-- after -->");
+  texts.push_back(many);
+  for (const std::string& text : texts)
+    for (size_t size : {1, 2, 3, 7, 64, 1000}) EXPECT_EQ(InPieces(text, size), Quick(text)) << size << ": " << text.substr(0, 200);
 }
 
 TEST(FlatList, EscapedValuesReadBackAsWritten) {
