@@ -66,6 +66,12 @@ class Parser {
   // the rest are read; a date that does not read under the current convention keeps the entry
   // (warning). False when the text is not a well-formed document or an entry was skipped.
   static bool ReadXMLsavedDesign(const std::string& result);
+  // The same from the index file, read a piece at a time when it has the shape the app writes, so
+  // a long index's text is never held whole beside its entries (any other shape is read whole).
+  // Nothing (logged) when the file cannot be read, else what ReadXMLsavedDesign answers. `head`
+  // gets the file's first headSize bytes and `bytes` its length, for the log.
+  static std::optional<bool> ReadXMLsavedDesignFile(const std::string& path, size_t maxSize, std::string& head,
+                                                    size_t headSize, size_t& bytes);
   // Writes listSaveItem to the index file, whole or not at all; false (logged) on failure.
   static bool SaveXMLsavedDesign();
   // Takes the next design number into saveIndex and stores the one after it in "SaveIndex"

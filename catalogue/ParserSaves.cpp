@@ -131,24 +131,61 @@ IndexEntries ReadIndexDocument(const std::string& result) {
 
 }  // namespace
 
+namespace {
+bool TakeEntries(IndexEntries& entries) {
+  entries.Flush();
+  Parser::listSaveItem = std::move(entries.items);
+  eng::Log::Info("ReadXMLsavedDesign = " + std::to_string(Parser::listSaveItem.size()));
+  return entries.complete;
+}
+
+eng::xml::FlatListReader EntryReader(IndexEntries& entries) {
+  return eng::xml::FlatListReader("saveItem", [&entries](const eng::xml::FlatAttributes& a) {
+    entries.Add(a.Find("indexName"), a.Find("date"));
+  });
+}
+}  // namespace
+
 bool Parser::ReadXMLsavedDesign(const std::string& result) {
   listSaveItem = {};
   // The index as this app writes it reads in one pass with no tree; any other shape of it (or a
   // document that is not whole, which then gives its error) is read as a whole document.
   std::optional<IndexEntries> entries(std::in_place);
-  const bool plain = eng::xml::ReadFlatList(result, "saveItem", [&](const eng::xml::FlatAttributes& a) {
-    entries->Add(a.Find("indexName"), a.Find("date"));
-  });
-  if (plain) {
+  eng::xml::FlatListReader reader = EntryReader(*entries);
+  if (reader.Feed(result) && reader.Finish()) {
     entries->Seal();
   } else {
     entries.reset();
     entries.emplace(ReadIndexDocument(result));
   }
-  entries->Flush();
-  listSaveItem = std::move(entries->items);
-  eng::Log::Info("ReadXMLsavedDesign = " + std::to_string(listSaveItem.size()));
-  return entries->complete;
+  return TakeEntries(*entries);
+}
+
+std::optional<bool> Parser::ReadXMLsavedDesignFile(const std::string& path, size_t maxSize, std::string& head,
+                                                   size_t headSize, size_t& bytes) {
+  listSaveItem = {};
+  head.clear();
+  bytes = 0;
+  std::optional<IndexEntries> entries(std::in_place);
+  eng::xml::FlatListReader reader = EntryReader(*entries);
+  bool plain = true;
+  const bool read = eng::Files::ReadPieces(path, maxSize, [&](std::string_view piece) {
+    if (head.size() < headSize) head.append(piece.substr(0, headSize - head.size()));
+    bytes += piece.size();
+    if (plain) plain = reader.Feed(piece);
+  });
+  if (!read) return std::nullopt;
+  if (plain && reader.Finish()) {
+    entries->Seal();
+    return TakeEntries(*entries);
+  }
+  // Not the app's own shape: read whole, as any document.
+  entries.reset();
+  std::optional<std::string> text = eng::Files::ReadText(path, maxSize);
+  if (!text) return std::nullopt;
+  head = text->substr(0, headSize);
+  bytes = text->size();
+  return ReadXMLsavedDesign(*text);
 }
 
 bool Parser::SaveXMLsavedDesign() {

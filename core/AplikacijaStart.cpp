@@ -137,11 +137,16 @@ void Aplikacija::SetStartSaveLoad() {
   if (!marked)
     eng::Log::Warning("SetStartSaveLoad: the preferences are lost, but the data folder holds designs; not a first start");
 
-  std::optional<std::string> text = indexOnDisk ? eng::Files::ReadText(indexPath, SavePaths::kMaxIndexBytes) : std::nullopt;
+  // Read a piece at a time: a long index's text is not held whole beside its entries.
+  std::string head;
+  size_t bytes = 0;
+  const std::optional<bool> read =
+      indexOnDisk ? Parser::ReadXMLsavedDesignFile(indexPath, SavePaths::kMaxIndexBytes, head, kLoggedIndexText, bytes)
+                  : std::nullopt;
   bool whole = false;
-  if (text) {
-    eng::Log::Info("result: " + IndexForLog(*text));
-    whole = Parser::ReadXMLsavedDesign(*text);
+  if (read) {
+    eng::Log::Info("result: " + (bytes <= kLoggedIndexText ? head : head + " ... (" + std::to_string(bytes) + " bytes in all)"));
+    whole = *read;
   } else {
     eng::Log::Error("SetStartSaveLoad: cannot read " + indexPath);
     Parser::listSaveItem = {};

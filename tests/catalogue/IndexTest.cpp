@@ -216,7 +216,49 @@ TEST_F(IndexTest, DamagedAndHostileIndexTexts) {
     if (!c.complete) {
       EXPECT_GE(log.CountLevel(eng::LogLevel::Error), 1) << c.name;
     }
+    // From the file, read a piece at a time: the same answer, entries and errors.
+    ASSERT_TRUE(eng::Files::WriteText(SavePaths::IndexFile(), c.text));
+    const int errors = log.CountLevel(eng::LogLevel::Error);
+    log.Clear();
+    std::string head;
+    size_t bytes = 0;
+    EXPECT_EQ(Parser::ReadXMLsavedDesignFile(SavePaths::IndexFile(), SavePaths::kMaxIndexBytes, head, 64, bytes), c.complete)
+        << c.name;
+    EXPECT_EQ(Numbers(), c.numbers) << c.name;
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), errors) << c.name;
+    EXPECT_EQ(head, c.text.substr(0, 64)) << c.name;
+    EXPECT_EQ(bytes, c.text.size()) << c.name;
   }
+}
+
+// An index longer than a piece of the file reader, as the app writes it and with a comment (read
+// whole then), gives from its file the entries its text gives; a missing or odd file gives none.
+TEST_F(IndexTest, AnIndexFileReadInPiecesGivesTheEntriesItsTextGives) {
+  std::string text = "<?xml version=\"1.0\"?>\n<saves>\n";
+  for (int n = 60000; n >= 2; --n) text += "  <saveItem indexName=\"" + std::to_string(n) + "\" date=\"-\" />\n";
+  text += "</saves>\n";
+  ASSERT_GT(text.size(), 2 * eng::Files::kPieceSize);
+  for (const std::string& variant : {text, "<!-- kept by hand -->" + text}) {
+    ASSERT_TRUE(Parser::ReadXMLsavedDesign(variant));
+    const std::vector<int> expected = Numbers();
+    ASSERT_EQ(expected.size(), 59999u);
+    ASSERT_TRUE(eng::Files::WriteText(SavePaths::IndexFile(), variant));
+    std::string head;
+    size_t bytes = 0;
+    EXPECT_EQ(Parser::ReadXMLsavedDesignFile(SavePaths::IndexFile(), SavePaths::kMaxIndexBytes, head, 100, bytes), true);
+    EXPECT_EQ(Numbers(), expected);
+    EXPECT_EQ(bytes, variant.size());
+    EXPECT_EQ(head, variant.substr(0, 100));
+  }
+  std::string head;
+  size_t bytes = 0;
+  eng::Files::Delete(SavePaths::IndexFile());
+  EXPECT_FALSE(Parser::ReadXMLsavedDesignFile(SavePaths::IndexFile(), SavePaths::kMaxIndexBytes, head, 100, bytes));
+  ASSERT_TRUE(eng::Files::CreateDirectories(SavePaths::IndexFile()));
+  eng::LogCapture log;
+  EXPECT_FALSE(Parser::ReadXMLsavedDesignFile(SavePaths::IndexFile(), SavePaths::kMaxIndexBytes, head, 100, bytes));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "not a regular file"));
+  EXPECT_TRUE(Parser::listSaveItem.empty());
 }
 
 TEST_F(IndexTest, DeletingRemovesOnlyThatObjectAndTwiceWritesOnce) {
