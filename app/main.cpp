@@ -112,6 +112,8 @@ int main(int argc, char** argv) {
   // No language file has words for "shared" or "downloaded", and "in your Pictures folder" is
   // untrue here: the browser's share sheet or download bar is the only notice.
   DesktopNativeActivity::SetPicturesNotice(false);
+  // The folder's copies would only pile up in the page's memory, one per share.
+  DesktopNativeActivity::SetKeepSharedCopies(false);
 #endif
   eng::World::Get().LoadScene(0);
   std::unique_ptr<eng::JourneyRunner> runner;

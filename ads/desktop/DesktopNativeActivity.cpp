@@ -41,9 +41,16 @@ bool& PicturesNotice() {
   static bool shown = true;
   return shown;
 }
+
+
+bool& KeepSharedCopies() {
+  static bool keep = true;
+  return keep;
+}
 }  // namespace
 
 void DesktopNativeActivity::SetPicturesNotice(bool shown) { PicturesNotice() = shown; }
+void DesktopNativeActivity::SetKeepSharedCopies(bool keep) { KeepSharedCopies() = keep; }
 
 std::string DesktopNativeActivity::PicturesFolder() {
   const char* h = std::getenv("HOME");
@@ -98,6 +105,7 @@ bool DesktopNativeActivity::Call(const std::string& method, const std::vector<en
     std::string copy = CopyToPictures(Text(args, 0));
     if (copy.empty()) return false;
     eng::Application::OpenFile(copy);
+    if (!KeepSharedCopies() && !eng::Files::Delete(copy)) eng::Log::Warning("ShareToAll: the copy " + copy + " stays");
     SendToBridge("SaveToAllShared", copy);
     // Nothing else tells the user where the picture went.
     if (PicturesNotice()) eng::World::Get().Post([] { DesktopDialogs::ShowSharedNotice(); });

@@ -20,4 +20,8 @@ class DesktopNativeActivity : public eng::NativeActivity {
   // default). The page turns it off: its copy stays inside the page, and the browser's own share
   // sheet or download bar is what the user sees.
   static void SetPicturesNotice(bool shown);
+  // Whether the copy stays in the Pictures folder once the file opener has taken it (on by
+  // default). The page turns it off: its folder is page memory that nobody sees, and the opener
+  // has already handed the bytes to the browser.
+  static void SetKeepSharedCopies(bool keep);
 };

@@ -227,7 +227,12 @@ TEST_F(BridgeTest, DesktopNativeSideSpeaksTheProtocol) {
   std::string pic = dataDir + "/ShareScreenShoot.png";
   ASSERT_TRUE(eng::Files::WriteText(pic, "png bytes"));
   std::vector<std::string> opened;
-  eng::Application::SetFileOpener([&](const std::string& p) { opened.push_back(p); return true; });
+  std::vector<std::string> openedBytes;  // what each copy held when the opener took it
+  eng::Application::SetFileOpener([&](const std::string& p) {
+    opened.push_back(p);
+    openedBytes.push_back(eng::Files::ReadText(p).value_or("(unreadable)"));
+    return true;
+  });
   ASSERT_TRUE(desktop->Call("ShareToAll", {pic, std::string("https://example.org/app")}));
   Frames(1);
   ASSERT_EQ(opened.size(), 1u);
@@ -240,15 +245,22 @@ TEST_F(BridgeTest, DesktopNativeSideSpeaksTheProtocol) {
   EXPECT_TRUE(log.Contains("native: notice The picture is in your Pictures folder."));
   EXPECT_FALSE(desktop->Call("ShareToAll", {dataDir + "/missing.png", std::string("x")}));
 
-  // Where the copy is no folder of the user's (the page), the share goes on without that notice.
+  // Where the copy is no folder of the user's (the page), the share goes on without that notice,
+  // and the copy is gone once the opener has taken it; the picture shared stays.
   GameObject::Destroy(notice);
   Frames(1);
   LogCapture quiet;
   DesktopNativeActivity::SetPicturesNotice(false);
+  DesktopNativeActivity::SetKeepSharedCopies(false);
   ASSERT_TRUE(desktop->Call("ShareToAll", {pic, std::string("https://example.org/app")}));
   Frames(1);
   DesktopNativeActivity::SetPicturesNotice(true);
-  EXPECT_EQ(opened.size(), 2u);
+  DesktopNativeActivity::SetKeepSharedCopies(true);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(openedBytes.back(), "png bytes");
+  EXPECT_FALSE(eng::Files::NameExists(opened.back())) << opened.back();
+  EXPECT_TRUE(eng::Files::Exists(opened.front())) << "the desktop keeps its copy";
+  EXPECT_EQ(eng::Files::ReadText(pic).value_or(""), "png bytes");
   EXPECT_TRUE(quiet.Contains("SaveToAllShared : " + opened.back()));
   EXPECT_EQ(GameObject::Find("DesktopSharedNotice"), nullptr);
   EXPECT_FALSE(quiet.Contains("native: notice"));

@@ -1,7 +1,7 @@
 // What leaves the page: a link opens a new tab only once a grown-up has answered the gate's sum,
 // and a shared picture goes to the system's share sheet where the browser can share files, else
-// it is downloaded; either way it is the square picture the app wrote, and the page claims no
-// folder it went to.
+// it is downloaded; either way it is the square picture the app wrote, the page claims no folder
+// it went to, and it keeps no copy once the sheet or the download has it.
 //   EGG_WEB_PAGE=build-web/page node --test tests/web/outside.test.mjs
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -124,6 +124,34 @@ describe("a shared picture leaves the page whole", { concurrency: 2 }, () => {
     }
   });
 
+  test("three shares leave no picture held in the page", { timeout: 300000 }, async () => {
+    const browser = await launch(newProfile());
+    try {
+      const cdp = await browser.target().createCDPSession();
+      const downloads = [];
+      await cdp.send("Browser.setDownloadBehavior", { behavior: "deny", eventsEnabled: true });
+      cdp.on("Browser.downloadWillBegin", (e) => downloads.push(e.suggestedFilename));
+      const send = "tap Canvas/SharePicture/Card/ButtonShareTo";
+      const run = await replay(browser, server.url, toSaveShare([
+        "tap Canvas/SaveShareMenu/Tools/ButtonShare", "wait 2.5", send, "wait 1.5", send, "wait 1.5", send, "wait 2", "quit",
+      ].join("\n")), {
+        keepOpen: true,
+        beforeLoad: (page) => page.evaluateOnNewDocument(() => { Object.defineProperty(navigator, "canShare", { value: undefined }); }),
+      });
+      assert.equal(run.code, 0, run.log.slice(-30).join("\n"));
+      const copies = run.log.filter((l) => l.includes("SaveToAllShared : ")).map((l) => l.slice(l.indexOf("SaveToAllShared : ") + 18).trim());
+      assert.equal(copies.length, 3, run.log.slice(-30).join("\n"));
+      assert.equal(downloads.length, 3, JSON.stringify(downloads));
+      // The page's own copies (in its memory file system) and the browser's blobs are all let go.
+      const state = await run.page.evaluate((paths) => ({ held: eggShare.held, left: paths.filter((p) => FS.analyzePath(p).exists) }), copies);
+      assert.deepEqual(state, { held: 0, left: [] });
+      assert.ok((await sharedPicture(run.page)).length > 0, "the picture the app wrote stays");
+      await run.page.close();
+    } finally {
+      await browser.close();
+    }
+  });
+
   test("with Web Share for files it goes to the share sheet, and nothing is downloaded", { timeout: 300000 }, async () => {
     const browser = await launch(newProfile());
     try {
@@ -151,6 +179,7 @@ describe("a shared picture leaves the page whole", { concurrency: 2 }, () => {
       assert.match(sheet[0].name, /^EggStudio-\d{8}-\d{6}\.png$/);
       assert.ok(Buffer.from(sheet[0].bytes).equals(await sharedPicture(run.page)), "the shared file is the picture the app wrote");
       assert.deepEqual(downloads, []);
+      assert.equal(await run.page.evaluate(() => eggShare.held), 0, "the sheet has settled: the file is let go");
       noPicturesNotice(run.log);
       await run.page.close();
     } finally {
