@@ -73,7 +73,9 @@ function(egg_test name)
   if(EGG_WEB)
     # Under node with the machine's real files; the bundled fonts come with the web platform.
     target_link_libraries(test_${name} PRIVATE egg_platform_web)
-    target_link_options(test_${name} PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
+    # Linked at -O1: the objects are as optimised as the page's, but binaryen's whole-program
+    # passes at -O3 cost over a minute of CPU per test program and buy nothing a test checks.
+    target_link_options(test_${name} PRIVATE -O1 -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
       -sINITIAL_MEMORY=134217728 -sEXIT_RUNTIME=1)
   endif()
   egg_warnings(test_${name})
