@@ -88,11 +88,12 @@ void TimedFrame(SdlBackend& backend, Frames& f) {
   f.mainCpu.push_back(ThreadCpuMs() - c0);
 }
 
-// A data folder with kGallerySize designs in the index, each with a 256 x 256 thumbnail.
+// A data folder of this run's own (two runs at once must not share one), with kGallerySize
+// designs in the index, each with a 256 x 256 thumbnail.
 std::string PrepareDataFolder() {
-  std::string dir = (std::filesystem::temp_directory_path() / "egg-frame-bench").string();
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  std::string pattern = (std::filesystem::temp_directory_path() / "egg-frame-bench-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return {};
+  std::string dir = pattern;
   setenv("HOME", dir.c_str(), 1);
   setenv("XDG_DATA_HOME", (dir + "/share").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
@@ -125,13 +126,18 @@ struct Session {
   std::unique_ptr<FrameLoop> loop;
   bool ok = false;
   std::string error;
+  std::string folder;
   double startMs = 0, startCpuMs = 0;
 
   Session() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Log::SetStderrLevel(LogLevel::Error);
-    PrepareDataFolder();
+    folder = PrepareDataFolder();
+    if (folder.empty()) {
+      error = "no data folder";
+      return;
+    }
     double t0 = WallMs(), c0 = ThreadCpuMs();
     PrefetchSceneAssets(0);  // as the app does before its window opens
     BackendConfig config;
@@ -153,6 +159,10 @@ struct Session {
     loop.reset();
     World::Get().Reset();
     backend.Shutdown();
+    if (!folder.empty()) {
+      std::error_code ec;
+      std::filesystem::remove_all(folder, ec);
+    }
   }
 
   // Runs the script, then idles until `atLeast` frames have passed; every frame is timed.
