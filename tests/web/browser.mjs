@@ -145,3 +145,19 @@ export function replayDesktop(app, journey, { dataDir } = {}) {
     });
   });
 }
+
+// What the store of `profile` holds, as a fresh start of the app at `url` reads it: its index,
+// its files and the start's log.
+export async function readStore(url, profile) {
+  const browser = await launch(profile);
+  try {
+    const run = await replay(browser, url, "wait 0.5\nquit\n", { keepOpen: true });
+    const index = await run.page.evaluate(() => {
+      try { return FS.readFile("/data/Save/XML/SavedItems.xml", { encoding: "utf8" }); } catch { return ""; }
+    });
+    const files = await run.page.evaluate(() => FS.readdir("/data/Save/XML"));
+    return { index, files, log: run.log };
+  } finally {
+    await browser.close();
+  }
+}

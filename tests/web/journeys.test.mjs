@@ -9,7 +9,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { launch, newProfile, replay, replayDesktop, serve } from "./browser.mjs";
+import { launch, newProfile, readStore, replay, replayDesktop, serve } from "./browser.mjs";
 import { meanDifference } from "./png.mjs";
 import { toSave } from "./walks.mjs";
 
@@ -64,21 +64,6 @@ describe("journeys in the page match the desktop", { concurrency: 2 }, () => {
   }
 });
 
-// What the page's store holds, read by a fresh start of the app on the profile.
-async function storedIndex(profile) {
-  const browser = await launch(profile);
-  try {
-    const run = await replay(browser, server.url, "wait 0.5\nquit\n", { keepOpen: true });
-    const index = await run.page.evaluate(() => {
-      try { return FS.readFile("/data/Save/XML/SavedItems.xml", { encoding: "utf8" }); } catch { return ""; }
-    });
-    const files = await run.page.evaluate(() => FS.readdir("/data/Save/XML"));
-    return { index, files };
-  } finally {
-    await browser.close();
-  }
-}
-
 describe("the page keeps the child's work", { concurrency: 2 }, () => {
   test("restart with the same storage finds the options as they were left", { timeout: 300000 }, async () => {
     const profile = newProfile();
@@ -113,7 +98,7 @@ describe("the page keeps the child's work", { concurrency: 2 }, () => {
     }).catch(() => {});
     await Promise.race([gone, run]);
     await gone;
-    const { index, files } = await storedIndex(profile);
+    const { index, files } = await readStore(server.url, profile);
     const n = /indexName="(\d+)"/g;
     const numbers = [...index.matchAll(n)].map((m) => Number(m[1]));
     const newest = Math.max(...numbers);

@@ -7,7 +7,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { launch, newProfile, replay, serve } from "./browser.mjs";
+import { launch, newProfile, readStore, replay, serve } from "./browser.mjs";
 import { toSave } from "./walks.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -21,22 +21,6 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The design numbers in an index text.
 const numbers = (index) => [...index.matchAll(/indexName="(\d+)"/g)].map((m) => Number(m[1])).sort((a, b) => a - b);
-
-// What the store of `profile` holds, as a fresh start of the app reads it: its index, its files
-// and the start's log.
-async function stored(profile) {
-  const browser = await launch(profile);
-  try {
-    const run = await replay(browser, server.url, "wait 0.5\nquit\n", { keepOpen: true });
-    const index = await run.page.evaluate(() => {
-      try { return FS.readFile("/data/Save/XML/SavedItems.xml", { encoding: "utf8" }); } catch { return ""; }
-    });
-    const files = await run.page.evaluate(() => FS.readdir("/data/Save/XML"));
-    return { index, files, log: run.log };
-  } finally {
-    await browser.close();
-  }
-}
 
 // The sound switch in the options: a preference written, so the whole store is copied again.
 const toggleSound = ["tap Canvas/MainMenu/ButtonOptions", "wait 0.6", "tap Canvas/Options/Card/SoundButton", "wait 1"].join("\n");
@@ -84,7 +68,7 @@ describe("one profile, two starts", { concurrency: 2 }, () => {
     } finally {
       await browser.close();
     }
-    const { index, files } = await stored(profile);
+    const { index, files } = await readStore(server.url, profile);
     assert.deepEqual(numbers(index), [0, 1, 2], index);
     assert.ok(files.includes("EggSave2.xml"), `EggSave2.xml is missing from the store: ${files}`);
   });
@@ -110,7 +94,7 @@ describe("one profile, two starts", { concurrency: 2 }, () => {
     } finally {
       await browser.close();
     }
-    const { index, log } = await stored(profile);
+    const { index, log } = await readStore(server.url, profile);
     assert.deepEqual(numbers(index), [0, 1], index + "\n" + log.slice(-20).join("\n"));
   });
 });
@@ -146,7 +130,7 @@ describe("what the store holds is not given up", { concurrency: 2 }, () => {
     } finally {
       await browser.close();
     }
-    const { index, files } = await stored(profile);
+    const { index, files } = await readStore(server.url, profile);
     assert.deepEqual(numbers(index), [0, 1, 2], index);
     assert.ok(files.includes("EggSave2.xml"), `EggSave2.xml is missing from the store: ${files}`);
   });
@@ -166,7 +150,7 @@ describe("what the store holds is not given up", { concurrency: 2 }, () => {
     } finally {
       await browser.close();
     }
-    const { index, log } = await stored(profile);
+    const { index, log } = await readStore(server.url, profile);
     assert.ok(log.some((l) => l.includes("the index was not read whole; the gallery adds 3 designs found by their files")),
       log.slice(-30).join("\n"));
     // The damaged text is still there: nothing replaced it with an empty index.
