@@ -36,15 +36,17 @@ void BuildDecorPopUps(DecorScene& s) {
   // The share panel: the square picture, Share, and close.
   s.sharePicture = kit::PopupPanel("SharePicture", s.canvas, Box::Fill());
   kit::ImageNode("Scrim", s.sharePicture, Box::Fill(), nullptr, look::kScrim)->GetComponent<eng::Image>()->raycastTarget = true;
-  eng::GameObject* card = kit::Card("Card", s.sharePicture, Box::At(0.5f, 0.5f, 0, 0, 960, 1320));
+  // A little below the middle: the strip above it stays free for the desktop's shared-picture
+  // notice, on a 3:4 screen too.
+  eng::GameObject* card = kit::Card("Card", s.sharePicture, Box::At(0.5f, 0.5f, 0, -20, 960, 1320));
   eng::GameObject* picture = kit::ImageNode("ImageShare", card, Box::At(0.5f, 1, 0, -500, 840, 840), nullptr);
   eng::Button* send = kit::PillButton("ButtonShareTo", card, Box::At(0.5f, 0, 0, 150, 520, 160),
                                       {"Button_Pill_Sky", "Share", "Icon_Share"});
   eng::Button* close = kit::IconButton("ButtonExit", card, Box::At(1, 1, -80, -80, 140, 140), "Btn_Close");
-  // Landscape: the picture at the left of a wide card, Share beside it.
+  // Landscape: the picture at the left of a wide card, Share beside it, the top strip again free.
   kit::InLandscape(s.sharePicture, {
-                                       {"Card", Box::At(0.5f, 0.5f, 0, 0, 1480, 960)},
-                                       {"Card/ImageShare", Box::At(0, 0.5f, 480, 0, 840, 840)},
+                                       {"Card", Box::At(0.5f, 0.5f, 0, -80, 1480, 840)},
+                                       {"Card/ImageShare", Box::At(0, 0.5f, 420, 0, 760, 760)},
                                        {"Card/ButtonShareTo", Box::At(1, 0.5f, -290, 0, 440, 160)},
                                    });
   kit::OnClick(close, s.canvas, "PlayOpenAnimation", s.sharePicture);

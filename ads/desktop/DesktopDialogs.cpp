@@ -11,6 +11,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/ShapeLayout.h"
 
 namespace {
 
@@ -79,7 +80,9 @@ eng::Text* Caption(eng::GameObject* parent, const std::string& text, const eng::
 }
 
 // An overlay canvas over everything, kept across scene loads (the question may outlive none, the
-// notice is wanted on whatever screen the user goes to).
+// notice is wanted on whatever screen the user goes to). It scales as the scene's interface does
+// (both scenes scale alike), so a place given in its units keeps clear of the scene's widgets on
+// every window shape.
 eng::GameObject* Overlay(const char* name, int order) {
   eng::GameObject* go = eng::GameObject::Create(name);
   go->layer = 5;
@@ -88,6 +91,13 @@ eng::GameObject* Overlay(const char* name, int order) {
   canvas->sortingOrder = order;
   canvas->referenceResolution = {1080, 1920};
   canvas->matchWidthOrHeight = 0.5f;
+  eng::GameObject* sceneRoot = eng::GameObject::Find("Canvas");
+  if (const eng::Canvas* scene = sceneRoot ? sceneRoot->GetComponent<eng::Canvas>() : nullptr) {
+    canvas->referenceResolution = scene->referenceResolution;
+    canvas->matchWidthOrHeight = scene->matchWidthOrHeight;
+    canvas->minimumSize = scene->minimumSize;
+    canvas->landscape = scene->landscape;
+  }
   return go;
 }
 
@@ -160,12 +170,19 @@ void ShowSharedNotice() {
   eng::Log::Info("native: notice " + words.sharedToPictures);
   eng::GameObject* root = Overlay(kNoticeName, 800);
   eng::GameObject::DontDestroyOnLoad(root);
-  // A dark toast along the bottom, apart from whatever panel is open above it.
-  eng::GameObject* card = Node("Card", root, {0.5f, 0}, {0, 170}, {940, 180});
+  // A dark toast at the top, between the top bar's corner buttons, over the step header only: the
+  // share card leaves that strip free in both shapes, and once it closes the save-and-share tools
+  // along the bottom stay in reach. In landscape the strip is wider.
+  // Its words sit below the test ad badge at the very top.
+  eng::GameObject* card = Node("Card", root, {0.5f, 1}, {0, -102}, {680, 160});
+  auto* shapes = card->AddComponent<eng::ShapeLayout>();
+  shapes->portrait = {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -102}, {680, 160}};
+  shapes->landscape = {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -102}, {1100, 160}};
+  shapes->Apply(eng::CurrentScreenShape());
   Picture(card, "Panel", eng::Color(0.30f, 0.22f, 0.45f, 0.95f), true)->raycastTarget = false;
   eng::Text* text = Caption(card, words.sharedToPictures, words.font, 46, eng::Color::white());
-  text->rectTransform()->SetOffsetMin({40, 20});
-  text->rectTransform()->SetOffsetMax({-40, -20});
+  text->rectTransform()->SetOffsetMin({36, 14});
+  text->rectTransform()->SetOffsetMax({-36, -14});
   root->AddComponent<SharedNotice>();
 }
 

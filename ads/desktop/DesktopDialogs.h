@@ -26,7 +26,8 @@ void SetHost(std::function<Words()> words, std::function<void()> click);
 // second time), it closes, as No does.
 void ToggleLeaveQuestion();
 bool LeaveQuestionOpen();
-// A short notice near the bottom of the window that closes itself after a few seconds.
+// A short notice at the top of the window that closes itself after a few seconds; it takes no
+// taps.
 void ShowSharedNotice();
 
 }  // namespace DesktopDialogs

@@ -1,9 +1,10 @@
-// Reachability of the interface: screen bounds, ray targets at a grid of points, and the share
-// of a 3-D touch target that the interface covers.
+// Reachability of the interface: screen bounds, ray targets at a grid of points, the share of a
+// 3-D touch target that the interface covers, and what passive overlays lie over.
 #include "platform/ui/LayoutCheck.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
@@ -47,6 +48,11 @@ std::vector<Vector2> Grid(const Rect& r, int n) {
   return out;
 }
 
+// More than a pixel's overlap on both axes: boxes that only touch share nothing.
+bool Overlap(const Rect& a, const Rect& b) {
+  return std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x) > 1 && std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y) > 1;
+}
+
 bool Interactive(GameObject* go) {
   if (!go->activeInHierarchy()) return false;
   if (auto* s = go->GetComponent<Selectable>()) return s->enabled() && s->IsInteractable();
@@ -71,6 +77,8 @@ std::vector<LayoutFault> FindLayoutFaults(const LayoutCheckOptions& options) {
   // Faults come out in the order of the objects' paths, the same on every run.
   std::stable_sort(objects.begin(), objects.end(), [](GameObject* a, GameObject* b) { return a->Path() < b->Path(); });
 
+  // What a user can reach, for the overlays' check below.
+  std::vector<std::pair<GameObject*, Rect>> reachable;
   for (GameObject* go : objects) {
     if (!Interactive(go)) continue;
     ScreenRectInfo info = ui::FindScreenRect(go);
@@ -102,8 +110,26 @@ std::vector<LayoutFault> FindLayoutFaults(const LayoutCheckOptions& options) {
       if (coverer && std::find(over.begin(), over.end(), coverer) == over.end()) over.push_back(coverer);
     }
     if (behindModal == points) continue;  // wholly behind a modal panel
+    reachable.push_back({go, r});
     if (behindModal > 0) faults.push_back({go->Path(), "partly behind a modal panel"});
     for (GameObject* o : over) faults.push_back({go->Path(), "under " + o->Path()});
+  }
+
+  for (GameObject* overlay : options.overlays) {
+    ScreenRectInfo info = overlay ? ui::FindScreenRect(overlay) : ScreenRectInfo{};
+    if (!info.shown) {
+      faults.push_back({overlay ? overlay->Path() : "(none)", "not on the screen"});
+      continue;
+    }
+    const Rect& o = info.visible;
+    if (o.x < view.x - 1 || o.y < view.y - 1 || o.xMax() > view.xMax() + 1 || o.yMax() > view.yMax() + 1)
+      faults.push_back({overlay->Path(), "partly off the screen"});
+    for (const auto& [go, r] : reachable)
+      if (!IsSelfOrBelow(go, overlay) && Overlap(o, r)) faults.push_back({go->Path(), "under " + overlay->Path()});
+    for (GameObject* kept : options.keepClear) {
+      ScreenRectInfo k = kept ? ui::FindScreenRect(kept) : ScreenRectInfo{};
+      if (k.shown && Overlap(o, k.visible)) faults.push_back({kept->Path(), "under " + overlay->Path()});
+    }
   }
 
   for (GameObject* target : options.touchTargets) {

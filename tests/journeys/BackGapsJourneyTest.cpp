@@ -42,14 +42,14 @@ TEST_P(BackGapsJourney, TheBackKeyAsksClosesTheAlertAndWaitsForTheShare) {
   EXPECT_FALSE(journey::Shot(s, "after_yes.png")) << "the app went on after Yes";
 
   if (journey::InWindow(GetParam())) {
-    // The question's card over the dimmed menu, the notice's dark card along the bottom; in
-    // reference units of each window's shape.
+    // The question's card over the dimmed menu, the notice's dark card at the top (clear of the
+    // share card and of the test ad badge); in reference units of each window's shape.
     const bool wide = GetParam() == Backend::WindowWide;
     const eng::Vector2 ref = journey::ReferenceOf(GetParam());
     const eng::Vector2 card = wide ? eng::Vector2{675, 525} : eng::Vector2{140, 1000};
     const eng::Vector2 menuOnly = wide ? eng::Vector2{1650, 225} : eng::Vector2{540, 1500};
     const eng::Vector2 play = wide ? eng::Vector2{1290, 420} : eng::Vector2{410, 1090};
-    const eng::Vector2 toastAt = wide ? eng::Vector2{540, 900} : eng::Vector2{110, 1920 - 170};
+    const eng::Vector2 toastAt = wide ? eng::Vector2{450, 150} : eng::Vector2{240, 150};
     auto question = journey::Shot(s, "leave_question.png"), notice = journey::Shot(s, "shared_notice.png");
     auto menu = journey::Shot(s, "menu_again.png");
     ASSERT_TRUE(question && notice && menu);

@@ -68,17 +68,28 @@ class ShapesWalk : public EngineTest, public ::testing::WithParamInterface<Shape
     go->GetComponent<eng::Button>()->onClick.Invoke();
   }
   // Opens a state by its buttons, lets its animations end, then checks it.
-  void Check(const std::string& state, const std::vector<std::string>& taps, bool eggTakesTouches = false) {
+  void Check(const std::string& state, const std::vector<std::string>& taps, eng::LayoutCheckOptions options = {}) {
     for (const auto& t : taps) {
       Tap(t);
       RunFor(0.2f);
     }
     RunFor(1.2f);
-    eng::LayoutCheckOptions options;
-    if (eggTakesTouches) options.touchTargets = {At("EggHolder/Jaje/Egg")};
     std::string faults;
     for (const auto& f : eng::FindLayoutFaults(options)) faults += "\n  " + f.object + ": " + f.what;
     EXPECT_EQ(faults, "") << Name(GetParam()) << ", " << state;
+  }
+  static eng::LayoutCheckOptions EggTakesTouches() {
+    eng::LayoutCheckOptions options;
+    options.touchTargets = {At("EggHolder/Jaje/Egg")};
+    return options;
+  }
+  // The shared-picture notice takes no taps, so the ray checks never see it: named, it must
+  // cover no button a user can reach, nor the given objects.
+  static eng::LayoutCheckOptions NoticeClearOf(std::vector<eng::GameObject*> keepClear) {
+    eng::LayoutCheckOptions options;
+    options.overlays = {At("DesktopSharedNotice/Card")};
+    options.keepClear = std::move(keepClear);
+    return options;
   }
   void EnterDecorating() {
     eng::World::Get().LoadSceneNow(0);
@@ -140,17 +151,18 @@ TEST_P(ShapesWalk, EveryDecoratingScreenAndPanelIsWithinReach) {
   RunFor(3.5f);
   Check("leave without saving?", {"Canvas/KuvanjeMenu/TopBar/ButtonBack"});
   Check("dye after no", {"Canvas/PopUpLeave/Card/BtnNo"});
-  Check("pattern", {"Canvas/KuvanjeMenu/TopBar/ButtonNext"}, true);
-  Check("stickers", {"Canvas/PatternMenu/TopBar/ButtonNext"}, true);
+  Check("pattern", {"Canvas/KuvanjeMenu/TopBar/ButtonNext"}, EggTakesTouches());
+  Check("stickers", {"Canvas/PatternMenu/TopBar/ButtonNext"}, EggTakesTouches());
   Check("face", {"Canvas/StickerMenu/TopBar/ButtonNext"});
   Check("save and share", {"Canvas/EmoticonMenu/TopBar/ButtonNext"});
   Check("saved alert", {"Canvas/SaveShareMenu/Tools/ButtonSave"});
   Check("save and share after the alert", {"Canvas/PopUpInfo/ButtonClose"});
   Check("share picture", {"Canvas/SaveShareMenu/Tools/ButtonShare"});
-  // Once the picture is shared the desktop native side says where it went.
+  // Once the picture is shared the desktop native side says where it went, for a few seconds:
+  // over the share card, then over the screen below once the card is closed.
   DesktopDialogs::ShowSharedNotice();
-  Check("shared notice over the share picture", {});
-  Check("shared notice over save and share", {"Canvas/SharePicture/Card/ButtonExit"});
+  Check("shared notice over the share picture", {}, NoticeClearOf({At("Canvas/SharePicture/Card")}));
+  Check("shared notice over save and share", {"Canvas/SharePicture/Card/ButtonExit"}, NoticeClearOf({}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShapesWalk,
@@ -225,7 +237,7 @@ TEST_P(TurnedScreen, APressIsBrokenOffAndTheScreenThePanelAndTheDesignStay) {
   EXPECT_EQ(DifferingPixels(atTurn, Paint()), 0) << "nothing painted after the turn";
   EXPECT_EQ(Current(), "PatternMenu");
   std::string turned;
-  for (const auto& f : eng::FindLayoutFaults({{At("EggHolder/Jaje/Egg")}})) turned += "\n  " + f.object + ": " + f.what;
+  for (const auto& f : eng::FindLayoutFaults(EggTakesTouches())) turned += "\n  " + f.object + ": " + f.what;
   EXPECT_EQ(turned, "");
   const std::vector<eng::Color32> painted = Paint();
 

@@ -240,9 +240,9 @@ class LayoutCheck : public UiTest {
   eng::Button* ButtonAt(const std::string& name, eng::GameObject* parent, eng::Vector2 pos, eng::Vector2 size = {200, 200}) {
     return MakeImage(name, parent, pos, size)->gameObject()->AddComponent<eng::Button>();
   }
-  static std::vector<std::string> Faults() {
+  static std::vector<std::string> Faults(const eng::LayoutCheckOptions& options = {}) {
     std::vector<std::string> out;
-    for (const auto& f : eng::FindLayoutFaults()) out.push_back(f.object + ": " + f.what);
+    for (const auto& f : eng::FindLayoutFaults(options)) out.push_back(f.object + ": " + f.what);
     return out;
   }
   eng::GameObject* canvas = nullptr;
@@ -274,6 +274,41 @@ TEST_F(LayoutCheck, LeavesOutWhatAModalPanelCoversAndWhatAListScrolledAway) {
   MakeImage("Scrim", popUp, {0, 0}, {1080, 1920});
   ButtonAt("Close", popUp, {400, 900});  // its top half hangs off the screen
   EXPECT_EQ(Faults(), std::vector<std::string>{"Canvas/PopUp/Close: partly off the screen"});
+}
+
+// A notice drawn over everything that takes no taps: the ray checks never see it, so it is named.
+TEST_F(LayoutCheck, FindsWhatAPassiveNoticeLiesOver) {
+  ButtonAt("Button", canvas, {0, -700});
+  eng::GameObject* card = MakeImage("Card", canvas, {0, 300}, {800, 600})->gameObject();
+  eng::GameObject* overlay = MakeCanvas("Overlay", 10);
+  eng::Image* notice = MakeImage("Notice", overlay, {0, 0}, {900, 150});
+  notice->raycastTarget = false;
+  eng::LayoutCheckOptions options;
+  options.overlays = {notice->gameObject()};
+  options.keepClear = {card};
+  struct Case {
+    const char* where;
+    eng::Vector2 pos;
+    std::vector<std::string> faults;
+  };
+  const std::vector<Case> cases = {
+      {"in the clear", {0, -300}, {}},
+      {"over the button", {0, -650}, {"Canvas/Button: under Overlay/Notice"}},
+      {"over the card's bottom", {0, 50}, {"Canvas/Card: under Overlay/Notice"}},
+      {"touching the card's edge", {0, -75}, {}},
+      {"off the bottom", {0, -920}, {"Overlay/Notice: partly off the screen"}},
+  };
+  for (const Case& c : cases) {
+    notice->rectTransform()->SetAnchoredPosition(c.pos);
+    EXPECT_EQ(Faults(options), c.faults) << c.where;
+  }
+  EXPECT_EQ(Faults(), std::vector<std::string>{}) << "unnamed, a notice that takes no taps is never seen";
+
+  // Behind a modal scrim the button is out of reach: covering it takes nothing from a user.
+  notice->rectTransform()->SetAnchoredPosition({0, -650});
+  eng::GameObject* popUp = MakeRect("PopUp", canvas, {0, 0}, {1080, 1920});
+  MakeImage("Scrim", popUp, {0, 0}, {1080, 1920});
+  EXPECT_EQ(Faults(options), std::vector<std::string>{});
 }
 
 }  // namespace
