@@ -49,8 +49,14 @@ void BuildPrivacyPanel(MenuScene& s) {
   mail->gameObject()->GetComponent<eng::Image>()->color = eng::Color(1, 1, 1, 0.01f);
   eng::Text* mailText = kit::Label("Text", mail->gameObject(), Box::Fill(), "", {34, look::kPink, eng::TextAnchor::MiddleCenter, 24});
   eng::Button* close = kit::IconButton("ButtonClose", content, Box::At(1, 1, -90, -90, 140, 140), "Btn_Close");
-  // Landscape: a wide card that fits the window's height; the text wraps to its width.
-  kit::InLandscape(content, Box::At(0.5f, 0.5f, 0, 0, 1480, 980));
+  // Landscape: a wide card that fits the window's height. The text takes the card's whole
+  // height below the title, the link and the address a column at its right.
+  kit::InLandscape(content, {
+                                {"", Box::At(0.5f, 0.5f, 0, 0, 1600, 980)},
+                                {"Scroll", Box{{0, 0}, {1, 1}, {0.5f, 0.5f}, {-260, -70}, {-640, -260}}},
+                                {"Link", Box::At(1, 0.5f, -310, 40, 480, 220)},
+                                {"Email", Box::At(1, 0.5f, -310, -150, 480, 130)},
+                            });
   kit::OnClick(link, p, "GoToSitePrivacyPolicy");
   kit::OnClick(mail, p, "GoToEmail");
   kit::OnClick(close, p, "DisablePanel");
