@@ -48,6 +48,9 @@ void ScrollLoad::Awake() {
     view->onValueChanged.AddListener([self](eng::Vector2) {
       if (self) self->scrolled = true;
     });
+    view->onOriginMoved.AddListener([self](int) {
+      if (self) self->PlaceItems();
+    });
   }
 }
 
@@ -71,8 +74,7 @@ void ScrollLoad::OpenScroll() {
   spares.clear();
   failedThumbs.clear();
   BeginList();
-  records.assign(Parser::listSaveItem.begin(), Parser::listSaveItem.end());
-  announced.assign(records.size(), false);
+  announced.clear();
   EndList();
   onClear = false;
   StackItems();
@@ -100,6 +102,7 @@ void ScrollLoad::OnScrolling() {
   } else {
     eng::Log::Error("Nemas prikacen ni jedan scrollbar");
   }
+  if (fitted != EntryCount()) FitContent();
   const ScrollWindow window = WindowFor(s, v, EntryCount() + 1);
   CoverWindow(window);
   std::vector<std::pair<eng::Ref<ScrollItemLoad>, int>> built;
@@ -112,6 +115,9 @@ void ScrollLoad::OnScrolling() {
   }
 }
 
+int ScrollLoad::EntryCount() const { return static_cast<int>(Parser::listSaveItem.size()); }
+const std::vector<SaveItemPtr>& ScrollLoad::Entries() const { return Parser::listSaveItem; }
+
 ScrollItemLoad* ScrollLoad::ItemAt(int k) const {
   auto it = std::lower_bound(pool.begin(), pool.end(), k, [](const Slot& slot, int entry) { return slot.entry < entry; });
   return it != pool.end() && it->entry == k && it->object && it->object->parent() == gameObject() ? it->item.get() : nullptr;
@@ -121,17 +127,17 @@ void ScrollLoad::RemoveEntry(const ScrollItemLoad* item) {
   auto it = std::find_if(pool.begin(), pool.end(), [item](const Slot& slot) { return slot.item.get() == item; });
   if (it == pool.end()) return;
   const int k = it->entry;
-  if (k >= 0 && k < EntryCount()) {
-    failedThumbs.erase(records[static_cast<size_t>(k)].get());
-    records.erase(records.begin() + k);
-    announced.erase(announced.begin() + k);
-  }
+  failedThumbs.erase(item->data);
+  announced.erase(item->data);
+  // The index has let go of the entry already, unless it could not (then nothing moves up).
+  const bool gone = k >= EntryCount() || Entries()[static_cast<size_t>(k)] != item->data;
   it = pool.erase(it);
-  for (; it != pool.end(); ++it) --it->entry;
+  if (gone)
+    for (; it != pool.end(); ++it) --it->entry;
 }
 
 void ScrollLoad::NoteThumbFailed(const SaveItemPtr& save) {
-  if (save) failedThumbs.insert(save.get());
+  if (save) failedThumbs.insert(save);
 }
 
 void ScrollLoad::Bind(ScrollItemLoad& item, int k) {
@@ -139,14 +145,14 @@ void ScrollLoad::Bind(ScrollItemLoad& item, int k) {
   // must find no item rather than delete that one.
   if (GlobalVariables::scrollLoadForDelete.get() == &item) GlobalVariables::scrollLoadForDelete.reset();
   item.ClearItemTexture();
-  const SaveItemPtr& save = records[static_cast<size_t>(k)];
-  if (announced[static_cast<size_t>(k)]) {
+  const SaveItemPtr& save = Entries()[static_cast<size_t>(k)];
+  if (announced.count(save)) {
     item.TakeEntry(save);
   } else {
     item.SetData(save);
-    announced[static_cast<size_t>(k)] = true;
+    announced.insert(save);
   }
-  if (failedThumbs.count(save.get())) item.MarkThumbFailed();
+  if (failedThumbs.count(save)) item.MarkThumbFailed();
   item.gameObject()->SetActive(true);
 }
 
@@ -162,10 +168,10 @@ void ScrollLoad::Spare(ScrollItemLoad& item) {
 }
 
 ScrollItemLoad* ScrollLoad::MakeItem(int k) {
-  const SaveItemPtr& save = records[static_cast<size_t>(k)];
+  const SaveItemPtr& save = Entries()[static_cast<size_t>(k)];
   eng::GameObject* object = nullptr;
   ScrollItemLoad* item = nullptr;
-  if (announced[static_cast<size_t>(k)]) {
+  if (announced.count(save)) {
     object = AddButton();
     if (object) ScrollItemKinds::Attach(ScrollItemLoad::kKind, *object);
     item = object ? object->GetComponent<ScrollItemLoad>() : nullptr;
@@ -175,10 +181,10 @@ ScrollItemLoad* ScrollLoad::MakeItem(int k) {
     item = object ? object->GetComponent<ScrollItemLoad>() : nullptr;
   }
   if (!item) return nullptr;
-  announced[static_cast<size_t>(k)] = true;
+  announced.insert(save);
   // The list's language pass has been and gone for the items made with the list.
   item->OnLanguageChange();
-  if (failedThumbs.count(save.get())) item->MarkThumbFailed();
+  if (failedThumbs.count(save)) item->MarkThumbFailed();
   return item;
 }
 
@@ -193,7 +199,9 @@ void ScrollLoad::CoverWindow(const ScrollWindow& window) {
   std::vector<Slot> kept;
   for (Slot& slot : pool) {
     if (!slot.object || !slot.item || slot.object->parent() != gameObject()) continue;  // destroyed from outside
-    if (slot.entry >= lo && slot.entry <= hi) kept.push_back(slot);
+    // An item whose entry's place now holds another design (the index changed under the list)
+    // takes the design that is there.
+    if (slot.entry >= lo && slot.entry <= hi && slot.item->data == Entries()[static_cast<size_t>(slot.entry)]) kept.push_back(slot);
     else free.push_back(slot.item);
   }
   std::vector<Slot> next;
@@ -222,8 +230,12 @@ void ScrollLoad::CoverWindow(const ScrollWindow& window) {
 void ScrollLoad::PlaceItems() {
   auto* first = buttonEmpty ? buttonEmpty->GetComponent<eng::RectTransform>() : nullptr;
   if (!first) return;
-  const float step = first->rect().height;
+  const double step = first->rect().height;
   const eng::Vector2 top = first->anchoredPosition();
+  // Far down a long list a float would round the items' places to tens of units: they are
+  // placed relative to the scroll view's origin, which follows the content.
+  const eng::ScrollRect* view = scrollView();
+  const double origin = view ? view->ContentOrigin(1) : 0;
   // The built entries follow the template in list order, so a child's place among the shown
   // children is its place in the list's built part.
   const std::vector<eng::GameObject*>& children = gameObject()->children();
@@ -242,7 +254,7 @@ void ScrollLoad::PlaceItems() {
   for (const Slot& slot : pool) {
     if (!ordered) slot.object->SetAsLastSibling();
     if (auto* rt = slot.object->GetComponent<eng::RectTransform>())
-      rt->SetAnchoredPosition({top.x, top.y - step * static_cast<float>(slot.entry)});
+      rt->SetAnchoredPosition({top.x, static_cast<float>(top.y - step * slot.entry + origin)});
   }
   if (!ordered)
     for (const auto& spare : spares)
@@ -258,19 +270,29 @@ ScrollWindow ScrollLoad::WindowFromGeometry() const {
   auto* first = buttonEmpty ? buttonEmpty->GetComponent<eng::RectTransform>() : nullptr;
   auto* content = gameObject()->GetComponent<eng::RectTransform>();
   eng::RectTransform* port = view ? (view->viewport ? view->viewport.get() : view->GetComponent<eng::RectTransform>()) : nullptr;
-  float s = 1, v = 1;
+  double s = 1, v = 1;
   if (first && content && port && m > 0 && first->rect().height > 0) {
-    const float total = first->rect().height * static_cast<float>(m), shown = port->rect().height;
-    s = std::clamp(shown / total, 0.0f, 1.0f);
-    if (total > shown) v = std::clamp(1 - content->anchoredPosition().y / (total - shown), 0.0f, 1.0f);
+    const double total = static_cast<double>(first->rect().height) * m, shown = port->rect().height;
+    s = std::clamp(shown / total, 0.0, 1.0);
+    if (total > shown) v = std::clamp(1 - view->ContentPosition()[1] / (total - shown), 0.0, 1.0);
   }
-  return WindowFor(s, v, m + 1);
+  return WindowFor(static_cast<float>(s), static_cast<float>(v), m + 1);
+}
+
+void ScrollLoad::FitContent() {
+  auto* content = gameObject()->GetComponent<eng::RectTransform>();
+  auto* first = buttonEmpty ? buttonEmpty->GetComponent<eng::RectTransform>() : nullptr;
+  if (!content || !first) return;
+  fitted = EntryCount();
+  const double length = static_cast<double>(first->rect().height) * fitted;
+  content->SetSize({content->rect().width, static_cast<float>(length)});
+  if (eng::ScrollRect* view = scrollView()) view->SetContentLength(1, length);
 }
 
 void ScrollLoad::StackItems() {
   auto* content = gameObject()->GetComponent<eng::RectTransform>();
   auto* first = buttonEmpty ? buttonEmpty->GetComponent<eng::RectTransform>() : nullptr;
   if (!content || !first) return;
-  content->SetSize({content->rect().width, first->rect().height * static_cast<float>(EntryCount())});
+  FitContent();
   CoverWindow(WindowFromGeometry());
 }

@@ -1,7 +1,7 @@
-// ScrollLoad: the saved-design gallery, a vertical list filled from the index (newest first).
+// ScrollLoad: the saved-design gallery, a vertical list of the index's entries (newest first).
 // Only the entries near the visible window are built, from a small pool of template copies that
-// is recycled as the list scrolls; every other entry is a record and a place in the content. It
-// loads the thumbnails of the entries inside the window and releases the others.
+// is recycled as the list scrolls; every other entry is a record of the index and a place in the
+// content. It loads the thumbnails of the entries inside the window and releases the others.
 #pragma once
 #include <memory>
 #include <unordered_set>
@@ -30,9 +30,10 @@ class ScrollLoad : public eng::ComponentBase<ScrollLoad, Scroll> {
   // place and builds the entries near the window (after a deletion moved them up).
   void StackItems();
 
-  // The entries in list order: all of them, built or not.
-  int EntryCount() const { return static_cast<int>(records.size()); }
-  const std::vector<SaveItemPtr>& Entries() const { return records; }
+  // The entries in list order, built or not: the index's own list (Parser::listSaveItem), read
+  // where it stands rather than copied, so a deletion there is one here.
+  int EntryCount() const;
+  const std::vector<SaveItemPtr>& Entries() const;
   // The built entry showing entry k (0-based), or null when k is far from the window.
   ScrollItemLoad* ItemAt(int k) const;
   // The entry item shows leaves the list (its deletion); the entries after it move up.
@@ -54,7 +55,7 @@ class ScrollLoad : public eng::ComponentBase<ScrollLoad, Scroll> {
   struct Slot {
     eng::Ref<eng::GameObject> object;
     eng::Ref<ScrollItemLoad> item;
-    int entry = 0;  // 0-based, into records
+    int entry = 0;  // 0-based, into Entries()
     // A copy of the list points at its own items (defined where ScrollItemLoad is complete).
     friend void WalkReferences(Slot& slot, const eng::ReferenceVisitor& visit);
   };
@@ -70,16 +71,20 @@ class ScrollLoad : public eng::ComponentBase<ScrollLoad, Scroll> {
   void Spare(ScrollItemLoad& item);
   ScrollItemLoad* MakeItem(int k);
   void PlaceItems();
+  // The content's size (its float rectangle, and its exact length for the scroll view) for
+  // every entry of the index.
+  void FitContent();
   // The window from the list's own geometry, before the scrollbar has caught up with a rebuild.
   ScrollWindow WindowFromGeometry() const;
 
-  std::vector<SaveItemPtr> records;
   std::vector<Slot> pool;  // sorted by entry
   std::vector<eng::Ref<ScrollItemLoad>> spares;  // hidden, holding no record, after the pool's items
-  std::unordered_set<const SaveItem*> failedThumbs;
+  std::unordered_set<SaveItemPtr> failedThumbs;
   // Entries whose data has been given (and logged) since the opening: an item recycled onto one
-  // takes it quietly, so the log tells each entry once however often it is scrolled past.
-  std::vector<bool> announced;
+  // takes it quietly, so the log tells each entry once however often it is scrolled past. Only
+  // entries that have been near the window are in it.
+  std::unordered_set<SaveItemPtr> announced;
+  int fitted = -1;  // the entry count the content was last sized for
   bool scrolled = false;
   eng::NotCopied<bool> listening;  // our listener is on the scroll view; a copy adds its own
 };

@@ -1,6 +1,10 @@
 // A scroll view: drags move its content inside the viewport, with inertia after release and an
 // elastic pull back at the ends; scrollbars follow and can drive it; a position-changed event.
+// Positions and bounds are worked out in double, so a content of any length (a list of millions
+// of entries, ~5e8 units) scrolls by exact pixels; see ContentOrigin and SetContentLength.
 #pragma once
+#include <array>
+
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -13,7 +17,7 @@ enum class MovementType { Unrestricted, Elastic, Clamped };
 class ScrollRect : public ComponentBase<ScrollRect>, public IInitializePotentialDragHandler,
                    public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IScrollHandler {
  public:
-  ScrollRect() { RegisterReferences(&ScrollRect::content, &ScrollRect::viewport, &ScrollRect::horizontalScrollbar, &ScrollRect::verticalScrollbar, &ScrollRect::onValueChanged); }
+  ScrollRect() { RegisterReferences(&ScrollRect::content, &ScrollRect::viewport, &ScrollRect::horizontalScrollbar, &ScrollRect::verticalScrollbar, &ScrollRect::onValueChanged, &ScrollRect::onOriginMoved); }
   Ref<RectTransform> content;
   Ref<RectTransform> viewport;  // none: the scroll view's own rectangle
   bool horizontal = true;
@@ -53,25 +57,49 @@ class ScrollRect : public ComponentBase<ScrollRect>, public IInitializePotential
   // After every layout pass: scrollbars take the new sizes and position.
   static void AfterLayoutAll();
 
+  // A content too long for float geometry. Its true anchored position along an axis is its
+  // RectTransform's anchored position plus this origin (0 until it moves), and its children's
+  // true places are their anchored positions less the origin.
+  using Point = std::array<double, 2>;
+  double ContentOrigin(int axis) const { return origin_[static_cast<size_t>(axis)]; }
+  Point ContentPosition() const;
+  // The content's length along an axis in its own units, kept exact where its float rectangle
+  // would round it; 0 (the default): its rectangle's size. Set by an owner that places the
+  // content's children relative to the origin: the origin then follows the content, kept within
+  // kOriginReach of it (where a float still resolves a 256th of a unit), and onOriginMoved
+  // tells the owner to place them again, before anything is drawn.
+  void SetContentLength(int axis, double length) { length_[static_cast<size_t>(axis)] = length; }
+  static constexpr double kOriginReach = 65536;
+  UIEvent<int> onOriginMoved;  // the axis
+
  private:
+  // Screen pixels along one axis.
+  struct Span {
+    double min = 0, size = 0;
+    double max() const { return min + size; }
+    bool operator==(const Span&) const = default;
+  };
   struct Bounds {
-    Rect view, content;  // screen pixels; content grown to at least the view's size
+    std::array<Span, 2> view, content;  // content grown to at least the view's size
+    bool operator==(const Bounds&) const = default;
   };
   Bounds GetBounds() const;
-  Vector2 CalculateOffset(const Bounds& b, Vector2 deltaScreen) const;
+  Point CalculateOffset(const Bounds& b, Point deltaScreen) const;
   Vector2 PixelsPerUnit() const;  // of the content's parent
-  void MoveContentTo(Vector2 anchored);
+  void MoveContentTo(Point anchored);
   void SetNormalizedAxis(int axis, float v);
-  void UpdateScrollbars(Vector2 offset);
+  void UpdateScrollbars(Point offset);
   void ReadScrollbars();
 
   bool dragging_ = false;
   Vector2 velocity_{};  // anchored units per second
-  Vector2 pointerStart_{}, contentStart_{};
+  Vector2 pointerStart_{};
+  Point contentStart_{};
   bool hasPrev_ = false;
-  Vector2 prevPosition_{};
-  Rect prevView_, prevContent_;
+  Point prevPosition_{};
+  Bounds prevBounds_;
   Vector2 barValues_{-1, -1};  // what we last wrote into the scrollbars
+  Point origin_{}, length_{};
 };
 
 }  // namespace eng

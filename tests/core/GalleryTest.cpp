@@ -15,6 +15,7 @@
 #include "localisation/LanguageManager.h"
 #include "platform/input/Input.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/EventSystem.h"
 #include "tests/core/GalleryScene.h"
 #include "tests/support/EngineFixture.h"
 
@@ -578,6 +579,57 @@ TEST_F(GalleryTest, RecyclingForgetsTheDeleteQuestionAndRemembersFailedThumbnail
   EXPECT_EQ(failedLoads, 1);
   EXPECT_TRUE(s.Items()[1]->gameObject()->FindChild("Images/NoThumbnail")->activeSelf());
   EXPECT_FALSE(s.Items()[2]->gameObject()->FindChild("Images/NoThumbnail")->activeSelf());
+}
+
+
+// An index of a million and a half entries makes a list 1.5e8 units long, where a float steps by
+// 16 units. At its far end the last entries sit exactly where they belong (the last one's foot on
+// the view's foot, each one a whole entry above the next), and a drag of one pixel moves them by
+// exactly one pixel.
+TEST_F(GalleryTest, FarDownALongIndexEntriesSitExactlyAndMoveByThePixel) {
+  constexpr int kCount = 1'500'000;
+  Parser::listSaveItem.reserve(kCount);
+  for (int i = 0; i < kCount; ++i) Parser::listSaveItem.push_back(std::make_shared<SaveItem>(kCount + 1 - i, SaveItem::kNoDate));
+  GalleryScene s = GalleryScene::Build();
+  eng::World::Get().AddSystem(eng::FramePhase::Input, [] { eng::Input::BeginFrame(); });
+  eng::World::Get().BeginBuild();
+  eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
+  eng::World::Get().EndBuild();
+  s.list->OpenScroll();
+  Frames(2);
+  s.bar->SetValue(0);
+  Frames(10);
+
+  auto rectOf = [&](int k) {
+    ScrollItemLoad* item = s.list->ItemAt(k);
+    return item ? eng::ui::FindScreenRect(item->gameObject()).rect : eng::Rect{};
+  };
+  const eng::Rect view = eng::ui::FindScreenRect(s.view->gameObject()).rect;
+  ASSERT_NE(s.list->ItemAt(kCount - 1), nullptr);
+  auto expectInPlace = [&](float shift, const char* when) {
+    for (int back = 0; back < 5; ++back) {
+      const eng::Rect r = rectOf(kCount - 1 - back);
+      EXPECT_NEAR(r.y, view.y + shift + GalleryScene::kItemHeight * static_cast<float>(back), 1e-3f) << when << ", entry " << back << " from the end";
+      EXPECT_NEAR(r.height, GalleryScene::kItemHeight, 1e-3f) << when;
+    }
+  };
+  expectInPlace(0, "at the end");
+
+  auto pointer = [](eng::InputEvent::Kind kind, eng::Vector2 at) { eng::Input::Queue({kind, at, 0, eng::KeyCode::None}); };
+  const eng::Vector2 start{view.x + view.width / 2, view.y + view.height / 2};
+  pointer(eng::InputEvent::Kind::PointerDown, start);
+  Frames(1);
+  for (float y : {-10.0f, -20.0f, -30.0f, -40.0f}) {  // down, past the drag threshold
+    pointer(eng::InputEvent::Kind::PointerMove, {start.x, start.y + y});
+    Frames(1);
+  }
+  const float before = rectOf(kCount - 1).y;
+  pointer(eng::InputEvent::Kind::PointerMove, {start.x, start.y - 41});
+  Frames(1);
+  EXPECT_NEAR(rectOf(kCount - 1).y - before, -1, 1e-3f) << "a one-pixel drag";
+  expectInPlace(before - view.y - 1, "dragged");
+  pointer(eng::InputEvent::Kind::PointerUp, {start.x, start.y - 41});
+  Frames(1);
 }
 
 }  // namespace
