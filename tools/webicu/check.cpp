@@ -1,7 +1,8 @@
 // Prints what the app asks of ICU, for every locale of the kept language families: a design's
 // date written with the app's own patterns (short date, medium time), those dates read back, and
 // the Arabic shaping and bidi the text layout uses. Run once on the full data file and once on
-// the cut one (ICU_DATA), the two outputs must be the same.
+// the cut one (ICU_DATA), the two outputs must be the same. Run it with a libicudata that holds no
+// data (LD_LIBRARY_PATH): ICU looks there for any item the file lacks.
 //   check FAMILY...   (language codes, e.g. ar de en; ICU_DATA names the data folder)
 #include <cstdio>
 #include <memory>
