@@ -81,6 +81,7 @@ GlRenderer::GlRenderer(bool gles) : gles_(gles) {
 }
 
 GlRenderer::~GlRenderer() {
+  FreeWarmUp();
   for (GLuint p : {standard_, unlit_, egg_, eggPlain_, water_, ui_})
     if (p) glDeleteProgram(p);
   if (uiVao_) glDeleteVertexArrays(1, &uiVao_);

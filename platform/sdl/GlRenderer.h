@@ -50,6 +50,12 @@ class GlRenderer {
   // The same block read late (see GlPixelRead); nothing when it does not lie inside the frame.
   std::unique_ptr<GlPixelRead> BeginReadPixels(int x, int y, int w, int h);
 
+  // Draws, once, the next mesh shading state a scene may show (a program with the blending and
+  // kinds of texture it is drawn with) where nothing can be seen: a software renderer builds
+  // each such state's code at its first draw, tens of milliseconds for a scene's meshes. Called
+  // on frames that draw nothing; false once every state has been drawn.
+  bool WarmNextMeshState();
+
   GlTextureCache& textures() { return textures_; }
   GlitterScan& glitterScan() { return glitter_; }
   TextLayout& textLayout() { return *layout_; }
@@ -80,6 +86,8 @@ class GlRenderer {
   void Scissor(int x, int y, int w, int h);
   void NoScissor();
 
+  void FreeWarmUp();
+
   bool gles_;
   bool ok_ = false;
   unsigned standard_ = 0, unlit_ = 0, egg_ = 0, eggPlain_ = 0, water_ = 0, ui_ = 0;
@@ -102,6 +110,10 @@ class GlRenderer {
   // Laid-out texts by everything that shapes them; most texts are the same frame after frame.
   std::unordered_map<std::string, std::vector<GlyphQuad>> textCache_;
   int textCacheGeneration_ = -1;
+  // The warm-up's triangle and stand-in textures (made at its first call, freed after its last).
+  size_t warmed_ = 0;
+  unsigned warmVao_ = 0, warmVbo_ = 0, warmEbo_ = 0;
+  unsigned warmPot_ = 0, warmNpot_ = 0;
 };
 
 }  // namespace eng

@@ -226,6 +226,9 @@ void SdlBackend::Render() {
   }
   inRender_ = false;
   if (drawn_) FinishDrawing();
+  // A frame that draws nothing (the first one always draws) has time to spare for the shading
+  // the next scene will need.
+  else renderer_->WarmNextMeshState();
 }
 
 void SdlBackend::KeepPicture(bool keep) {

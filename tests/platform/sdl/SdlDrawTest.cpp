@@ -287,3 +287,20 @@ TEST_F(SdlDrawTest, TexturesUploadOnlyAfterApplyAndThenOnlyTheChangedRows) {
 }
 
 }  // namespace
+
+// The shading states drawn ahead of the scenes reach no pixel, and leave no setting behind that
+// would change the next frame's picture; they run out after a handful of calls.
+TEST_F(SdlDrawTest, WarmingTheMeshStatesTouchesNoPixelAndLeavesTheNextFrameAlone) {
+  Frames(1);
+  Draw();
+  const std::vector<Color32> drawn = frame;
+  eng::GlRenderer& renderer = *backend.renderer();
+  int calls = 0;
+  while (renderer.WarmNextMeshState() && calls < 100) ++calls;
+  EXPECT_GT(calls, 0);
+  EXPECT_LT(calls, 100);
+  EXPECT_FALSE(renderer.WarmNextMeshState());  // nothing left to draw
+  EXPECT_EQ(renderer.ReadPixels(0, 0, 540, 960), drawn);
+  Draw();
+  EXPECT_EQ(frame, drawn);
+}
