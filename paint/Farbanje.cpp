@@ -37,9 +37,15 @@ void Farbanje::Start() {
     return;
   }
   const int w = teksturaFarbeStart->width(), h = teksturaFarbeStart->height();
-  // Both live textures take the colour start texture's size.
-  teksturaFarbe = std::make_shared<eng::Texture2D>(w, h, eng::TextureFormat::RGBA32, false);
-  teksturaSljokice = std::make_shared<eng::Texture2D>(w, h, eng::TextureFormat::RGBA32, false);
+  // Both live textures take the colour start texture's size, and start as their start picture:
+  // one copy of it, not a cleared picture that the first upload then overwrites.
+  auto live = [w, h](const eng::Texture2D& start) {
+    if (start.width() != w || start.height() != h)
+      return std::make_shared<eng::Texture2D>(w, h, eng::TextureFormat::RGBA32, false);
+    return std::make_shared<eng::Texture2D>(w, h, eng::TextureFormat::RGBA32, start.GetPixels32());
+  };
+  teksturaFarbe = live(*teksturaFarbeStart);
+  teksturaSljokice = live(*teksturaSljokiceStart);
   dicPixelDirty.emplace();
   arrayFarbe = PixelArray();
   arrayCetkice = PixelArray();
@@ -54,6 +60,16 @@ void Farbanje::UcitajTexturu() {
   arrayFarbe.SetArray(teksturaFarbeStart->width(), std::make_shared<PixelVector>(teksturaFarbeStart->GetPixels32()));
   arrayFarbeMaskaSljokice.SetArray(teksturaSljokiceStart->width(),
                                    std::make_shared<PixelVector>(teksturaSljokiceStart->GetPixels32()));
+  // A live texture made from the same start picture as its buffer already holds its pixels:
+  // the upload below then copies nothing (one of another size stays blank, as logged there).
+  auto inSync = [](PixelArray& buffer, const eng::Texture2D& start, const eng::Texture2D& texture, UploadState& state) {
+    state = {};
+    if (start.width() != texture.width() || start.height() != texture.height()) return;
+    buffer.ClearChanged();
+    state = {buffer.GetArray().get(), texture.version()};
+  };
+  inSync(arrayFarbe, *teksturaFarbeStart, *teksturaFarbe, uploadFarbe_);
+  inSync(arrayFarbeMaskaSljokice, *teksturaSljokiceStart, *teksturaSljokice, uploadSljokice_);
   // The start textures are where the history begins, not a step in it.
   UploadBoth();
   dimenzijeFarbe = MyPoint(teksturaFarbe->width(), teksturaFarbe->height());

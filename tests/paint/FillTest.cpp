@@ -51,6 +51,41 @@ class FillTest : public eggtest::EngineTest {
   PaintRig rig;
 };
 
+// The live textures begin as the start pictures, in pixels of their own: painting changes
+// neither start picture, and an edit's upload reaches the texture. A glitter start picture of
+// another size than the colour one leaves the live glitter mask blank, and says so.
+TEST_F(FillTest, TheLiveTexturesBeginAsTheStartPicturesInPixelsOfTheirOwn) {
+  auto picture = [](int side, uint8_t salt) {
+    auto t = std::make_shared<eng::Texture2D>(side, side);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x)
+        t->SetPixel32(x, y, {uint8_t(x * 4), uint8_t(y * 4), salt, uint8_t(255 - x - y)});
+    return t;
+  };
+  rig.colourStart = picture(64, 1);
+  rig.maskStart = picture(64, 2);
+  const PixelVector colour = rig.colourStart->GetPixels32(), mask = rig.maskStart->GetPixels32();
+  rig.Build(64);
+  EXPECT_NE(rig.farbanje->teksturaFarbe, rig.colourStart);
+  EXPECT_EQ(rig.farbanje->teksturaFarbe->GetPixels32(), colour);
+  EXPECT_EQ(rig.farbanje->teksturaSljokice->GetPixels32(), mask);
+  ExpectUploaded();
+  rig.farbanje->bojaCetkice = kRed;
+  rig.farbanje->FarbamoCeloJaje();
+  ExpectUploaded();
+  EXPECT_EQ(Mismatches(rig.farbanje->arrayFarbe, [](int, int) { return kRed; }), 0);
+  EXPECT_EQ(rig.colourStart->GetPixels32(), colour);
+  EXPECT_EQ(rig.maskStart->GetPixels32(), mask);
+
+  rig.maskStart = picture(32, 3);
+  LogCapture log;
+  rig.Build(64);
+  EXPECT_EQ(rig.farbanje->teksturaFarbe->GetPixels32(), colour);
+  ASSERT_EQ(rig.farbanje->teksturaSljokice->width(), 64);
+  EXPECT_EQ(rig.farbanje->teksturaSljokice->GetPixels32(), PixelVector(64 * 64, kClear));
+  EXPECT_GT(log.CountLevel(eng::LogLevel::Error), 0);
+}
+
 TEST_F(FillTest, WholeEggDyeFillsBothTexturesAndUndoBringsTheEggBack) {
   struct Case { Color32 dye; bool glitter; } cases[] = {
       {{0, 0, 200, 128}, true},   // the dye keeps its own alpha

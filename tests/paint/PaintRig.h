@@ -36,6 +36,8 @@ struct PaintRig {
   eng::GameObject* undoPattern = nullptr;
   eng::GameObject* undoSticker = nullptr;
   int size = 0;
+  // Start pictures in place of the solid ones, when set before Build.
+  eng::TexturePtr colourStart, maskStart;
 
   // Builds the objects as a scene would and runs the first frame (start-ups).
   void Build(int texSize, Color32 stencilPixel = kOpen) {
@@ -46,8 +48,8 @@ struct PaintRig {
     auto& world = eng::World::Get();
     world.BeginBuild();
     farbanje = eng::GameObject::Create("Farbanje")->AddComponent<Farbanje>();
-    farbanje->teksturaFarbeStart = SolidTexture(texSize, kBase);
-    farbanje->teksturaSljokiceStart = SolidTexture(texSize, kClear);
+    farbanje->teksturaFarbeStart = colourStart ? colourStart : SolidTexture(texSize, kBase);
+    farbanje->teksturaSljokiceStart = maskStart ? maskStart : SolidTexture(texSize, kClear);
     farbanje->bojaCetkice = kRed;
     eng::GameObject* st = eng::GameObject::Create("Stencil");
     eng::GameObject::Create("Egg", st)->AddComponent<eng::MeshRenderer>()->sharedMaterial =
