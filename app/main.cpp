@@ -1,5 +1,6 @@
 // eggstudio: parses flags, picks the backend, loads the first scene and runs the frame loop.
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,12 @@
 #endif
 
 namespace {
+#ifdef __EMSCRIPTEN__
+constexpr auto kAside = std::launch::deferred;  // the page has no threads: where it is waited for
+#else
+constexpr auto kAside = std::launch::async;
+#endif
+
 // The desktop's own windows (the leave question, the share notice) speak the chosen language,
 // in its font, and click like the app's buttons.
 void InstallDesktopDialogHost() {
@@ -66,7 +73,10 @@ int main(int argc, char** argv) {
 #endif
   if (!opts->dataDir.empty()) eng::DataFolder::Set(opts->dataDir);
   eng::Files::CreateDirectories(eng::DataFolder::Get());
-  eng::Files::RemoveLeftoverTemporaries(eng::DataFolder::Get());
+  // Files half written by a killed run go while the window opens (a walk over the whole folder,
+  // thousands of files in a big gallery); the walk ends before anything may write there.
+  std::future<int> sweep =
+      std::async(kAside, [dir = eng::DataFolder::Get()] { return eng::Files::RemoveLeftoverTemporaries(dir); });
 
   // The journey is read and checked before anything starts, so a typo costs no run.
   std::vector<eng::JourneyCommand> journey;
@@ -96,7 +106,9 @@ int main(int argc, char** argv) {
   eng::BackendConfig config;
   config.width = opts->width;
   config.height = opts->height;
-  if (!backend->Init(config)) {
+  const bool opened = backend->Init(config);
+  sweep.get();
+  if (!opened) {
     eng::Log::Error(opts->headless ? "The backend could not start"
                                    : "No window could be opened (is there a display? --headless runs without one)");
     return 1;
