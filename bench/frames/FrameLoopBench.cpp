@@ -7,7 +7,8 @@
 // on its own threads, partly after the frame), and the p99 and worst of the frame thread's own
 // CPU time per frame, which a machine busy with other work inflates far less than wall time. The
 // first benchmark is a plain window that only clears and swaps, measured the same way in the same
-// run. The phases share one session, in order.
+// run, with what its opening and first frame take beside the app's. The phases share one
+// session, in order.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,9 +141,14 @@ struct Session {
       return;
     }
     double t0 = WallMs(), c0 = ThreadCpuMs();
-    PrefetchSceneAssets(0);  // as the app does before its window opens
+    // As the app does before its window opens, and while it opens.
+    std::future<int> sweep =
+        std::async(std::launch::async, [dir = DataFolder::Get()] { return Files::RemoveLeftoverTemporaries(dir); });
+    PrefetchSceneAssets(0);
     BackendConfig config;
-    if (!backend.Init(config)) {
+    const bool opened = backend.Init(config);
+    sweep.get();
+    if (!opened) {
       error = "no window";
       return;
     }
@@ -202,14 +209,35 @@ void Phase(benchmark::State& state, const char* script, int atLeast) {
 
 // ---- the plain window: the same backend and pacing, each frame only cleared and swapped
 
+// Opens the plain window and draws its first frame; the wall and frame-thread CPU ms it took.
+std::pair<double, double> OpenPlainWindow(SdlBackend& backend) {
+  double t0 = WallMs(), c0 = ThreadCpuMs();
+  BackendConfig c;
+  c.sound = false;
+  if (!backend.Init(c)) return {-1, -1};
+  backend.drawHook = [](GlRenderer&) {};
+  FrameLoop loop(backend);
+  Frames first;
+  TimedFrame(backend, first);
+  return {WallMs() - t0, ThreadCpuMs() - c0};
+}
+
 void BM_PlainWindowClearAndSwap(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   World::Get().Reset();
+  // The first window of the process loads the GL driver; the app's session, later in this run,
+  // opens its window with the driver already loaded, as the second plain window does.
+  SdlBackend coldBackend;
+  const auto [coldMs, coldCpuMs] = OpenPlainWindow(coldBackend);
+  coldBackend.Shutdown();
+  World::Get().Reset();
   SdlBackend backend;
-  BackendConfig c;
-  c.sound = false;
-  if (!backend.Init(c)) return state.SkipWithError("no window");
-  backend.drawHook = [](GlRenderer&) {};
+  const auto [firstMs, firstCpuMs] = OpenPlainWindow(backend);
+  if (firstMs < 0 || coldMs < 0) return state.SkipWithError("no window");
+  state.counters["first_frame_cold_ms"] = coldMs;
+  state.counters["first_frame_cold_main_cpu_ms"] = coldCpuMs;
+  state.counters["first_frame_ms"] = firstMs;
+  state.counters["first_frame_main_cpu_ms"] = firstCpuMs;
   Frames f;
   {
     FrameLoop loop(backend);
