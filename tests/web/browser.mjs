@@ -61,7 +61,8 @@ const W = 540, H = 960;
 // ends: { code, files: { name: Buffer } for the PNGs under /out, log: [lines], page }.
 // keepOpen leaves the page open (the caller closes it); beforeLoad(page, cdp) runs before the
 // page is opened; onLog(line, page) sees every console line; env sets the program's environment. Once the app has ended, the store's
-// last copy is awaited (the app's end is not the page's) unless settle is false.
+// last copy is awaited (the app's end is not the page's) unless settle is false. A page closed
+// before its app ended resolves with code null and no files.
 export async function replay(browser, url, journey, { keepOpen = false, timeoutMs = 240000, beforeLoad, onLog, settle = true, env = {} } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width: W, height: H, deviceScaleFactor: 1, hasTouch: true });
@@ -78,6 +79,7 @@ export async function replay(browser, url, journey, { keepOpen = false, timeoutM
       .catch((e) => log.push("driver: " + e.message));
   });
   await page.exposeFunction("eggDriverExit", (code) => exited(code));
+  page.once("close", () => exited(null));
   await page.evaluateOnNewDocument((script, env) => {
     window.eggTest = {
       setUp(Module) {
@@ -94,6 +96,7 @@ export async function replay(browser, url, journey, { keepOpen = false, timeoutM
   let timer;
   const code = await Promise.race([exit, new Promise((_, no) => { timer = setTimeout(() => no(new Error("the journey did not end in time\n" + log.slice(-30).join("\n"))), timeoutMs); })]);
   clearTimeout(timer);
+  if (code === null) return { code, files: {}, log, page };
   if (settle) await page.waitForFunction(() => !eggStorage.busy(), { timeout: 30000 });
   const listed = await page.evaluate(() => FS.readdir("/out").filter((f) => f.endsWith(".png"))
     .map((f) => [f, btoa(Array.from(FS.readFile("/out/" + f), (b) => String.fromCharCode(b)).join(""))]));

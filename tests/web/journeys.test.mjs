@@ -1,7 +1,8 @@
 // The web page in headless Chromium: the desktop journeys replayed with real touch and key events,
 // each texture dump byte-identical to the desktop program's and each screenshot close to it; the
 // options kept across a browser restart; a saved design kept when the tab closes at the alert;
-// a full store answered with "not saved"; the page starting offline from its service worker.
+// a full store answered with "not saved"; the page starting offline from its service worker; the
+// canvas opaque over the page.
 //   EGG_WEB_PAGE=build-web/page EGG_DESKTOP_APP=build-test/app/eggstudio node --test tests/web/
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -10,7 +11,7 @@ import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 import { launch, newProfile, readStore, replay, replayDesktop, serve } from "./browser.mjs";
-import { meanDifference } from "./png.mjs";
+import { decode, meanDifference } from "./png.mjs";
 import { toSave } from "./walks.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -116,6 +117,9 @@ describe("the page keeps the child's work", { concurrency: 2 }, () => {
       });
       assert.ok(run.log.some((l) => l.includes("SaveDesign: not saved")), run.log.slice(-30).join("\n"));
       assert.ok(!run.log.some((l) => l.includes("SaveDesign: saved")));
+      // Why, in the log: full, or silent as a full store may be; never a store left unread.
+      assert.ok(run.log.some((l) => /store is full|store did not answer/.test(l)), run.log.slice(-30).join("\n"));
+      assert.ok(!run.log.some((l) => l.includes("could not be read")));
     } finally {
       await browser.close();
     }
@@ -188,4 +192,42 @@ test("a touch reaches the very next frame", { timeout: 120000 }, async () => {
   } finally {
     await browser.close();
   }
+});
+
+describe("the page's canvas", () => {
+  test("is opaque: no page colour shows through, even where a frame leaves alpha below 1", { timeout: 300000 }, async () => {
+    const browser = await launch(newProfile());
+    try {
+      let page;
+      const run = replay(browser, server.url, "wait 1\nwait 600\nquit\n", { keepOpen: true, beforeLoad: (p) => { page = p; } });
+      while (!page) await new Promise((r) => setTimeout(r, 50));
+      await page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun && Module._egg_frame_count() > 30,
+        { timeout: 120000 });
+      // The program stopped, the canvas cleared to transparent black, as a frame that drew
+      // nothing opaque there would leave it; then the browser's own picture of the page.
+      const alpha = await page.evaluate(() => {
+        Module.pauseMainLoop();
+        const gl = Module.canvas.getContext("webgl2");
+        gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+        gl.disable(gl.SCISSOR_TEST);
+        gl.colorMask(true, true, true, true);
+        gl.clearColor(0, 0, 0, 0);
+        gl.clear(gl.COLOR_BUFFER_BIT);
+        return gl.getContextAttributes().alpha;
+      });
+      const shot = decode(await page.screenshot({ type: "png" }));
+      let pink = 0;
+      for (let i = 0; i < shot.width * shot.height; ++i) {
+        const at = i * shot.channels;
+        const [r, g, b] = [shot.pixels[at], shot.pixels[at + 1], shot.pixels[at + 2]];
+        if (r > 200 && g > 150 && b > 170) ++pink;  // the page's #f6c2d4
+      }
+      assert.equal(pink, 0, `${pink} pixels of the page's colour show through the canvas`);
+      assert.equal(alpha, false);
+      await page.close();
+      assert.equal((await run).code, null);
+    } finally {
+      await browser.close();
+    }
+  });
 });

@@ -1,6 +1,7 @@
 // Two starts of the page on one browser profile: a second tab waits, saying so, while the first
-// owns the store, and finds the first one's designs when it starts; a store that cannot be read
-// is left as it was; a damaged index is answered as the desktop answers it.
+// owns the store, and finds the first one's designs when it starts, or takes the store over with
+// "Play here"; a store that cannot be read is left as it was, and the log says so; a damaged
+// index is answered as the desktop answers it.
 //   EGG_WEB_PAGE=build-web/page node --test tests/web/store.test.mjs
 import assert from "node:assert/strict";
 import path from "node:path";
@@ -97,6 +98,68 @@ describe("one profile, two starts", { concurrency: 2 }, () => {
     const { index, log } = await readStore(server.url, profile);
     assert.deepEqual(numbers(index), [0, 1], index + "\n" + log.slice(-20).join("\n"));
   });
+
+  test("Play here in a second tab takes the store over: the first tab's design and last change come along", { timeout: 300000 }, async () => {
+    const profile = newProfile();
+    const browser = await launch(profile);
+    try {
+      let firstPage, second, started;
+      const running = new Promise((r) => { started = r; });
+      // The first tab saves a design, goes home, switches the sound off (a file written just
+      // before the takeover) and plays on; its journey never ends: the takeover stops it.
+      const first = replay(browser, server.url, toSave(`wait 2.5\ntap Canvas/PopUpInfo/ButtonClose\nwait 1\ntap Canvas/SaveShareMenu/TopBar/ButtonHome\nwait 2.5\n${toggleSound}\nwait 600\nquit`), {
+        keepOpen: true, settle: false, beforeLoad: (page) => { firstPage = page; },
+        onLog: (line) => { if (line.includes("eggstudio starting")) started(); },
+      });
+      await Promise.race([running, first]);
+      const late = replay(browser, server.url, "wait 1\nquit\n", {
+        keepOpen: true, beforeLoad: (page) => { second = page; },
+      });
+      while (!second || second.url() === "about:blank") await sleep(50);
+      await firstPage.bringToFront();
+      // The sound is off in the first tab's folder: the click comes right after that write.
+      await firstPage.waitForFunction(() => {
+        try { return /key="SoundOn">0</.test(FS.readFile("/data/preferences.xml", { encoding: "utf8" })); } catch { return false; }
+      }, { timeout: 180000, polling: 20 });
+      await second.bringToFront();
+      await second.waitForSelector("#egg-elsewhere:not([hidden]) button:not([hidden])", { timeout: 30000 });
+      assert.equal(await second.evaluate(() => typeof Module !== "undefined" && !!Module.calledRun), false);
+      await second.click("#egg-elsewhere button");
+      const b = await late;
+      assert.equal(b.code, 0, b.log.slice(-30).join("\n"));
+      assert.ok(b.log.some((l) => l.includes("the other tab has let go")), b.log.slice(-30).join("\n"));
+      const got = await second.evaluate(() => ({
+        index: FS.readFile("/data/Save/XML/SavedItems.xml", { encoding: "utf8" }),
+        prefs: FS.readFile("/data/preferences.xml", { encoding: "utf8" }),
+        files: FS.readdir("/data/Save/XML"),
+      }));
+      assert.deepEqual(numbers(got.index), [0, 1, 2], got.index);
+      assert.ok(got.files.includes("EggSave2.xml"), `EggSave2.xml is missing: ${got.files}`);
+      assert.match(got.prefs, /key="SoundOn">0</);
+
+      // The first tab has stopped, says so, and offers to play there again; it writes no more.
+      await firstPage.bringToFront();
+      const taken = await firstPage.evaluate(() => {
+        const e = document.getElementById("egg-elsewhere");
+        return { shown: !e.hidden, words: e.textContent, button: !e.querySelector("button").hidden,
+          canvas: document.getElementById("canvas").hidden, frames: Module._egg_frame_count() };
+      });
+      assert.ok(taken.shown && taken.button && taken.canvas, JSON.stringify(taken));
+      assert.match(taken.words, /now open in another tab/);
+      await sleep(500);
+      assert.equal(await firstPage.evaluate(() => Module._egg_frame_count()), taken.frames, "the first tab's program goes on");
+      const refused = await firstPage.evaluate(() => new Promise((r) => eggStorage.write((err) => r(err ? String(err.message) : ""))));
+      assert.match(refused, /another tab/);
+      await b.page.close();
+      await firstPage.close();
+      assert.equal((await first).code, null);
+    } finally {
+      await browser.close();
+    }
+    const { index, files } = await readStore(server.url, profile);
+    assert.deepEqual(numbers(index), [0, 1, 2], index);
+    assert.ok(files.includes("EggSave2.xml"), `EggSave2.xml is missing from the store: ${files}`);
+  });
 });
 
 describe("what the store holds is not given up", { concurrency: 2 }, () => {
@@ -127,6 +190,9 @@ describe("what the store holds is not given up", { concurrency: 2 }, () => {
       });
       assert.equal(run.code, 0, run.log.slice(-30).join("\n"));
       assert.ok(run.log.some((l) => l.includes("the store could not be read")), run.log.slice(-30).join("\n"));
+      // The options' write is refused, and the log gives that reason, not a full store.
+      assert.ok(run.log.some((l) => l.includes("could not be read at the start, so it is not written")), run.log.slice(-30).join("\n"));
+      assert.ok(!run.log.some((l) => l.includes("is full")), run.log.filter((l) => l.includes("is full")).join("\n"));
     } finally {
       await browser.close();
     }

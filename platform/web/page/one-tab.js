@@ -2,29 +2,39 @@
 // the whole data folder in memory and copies it over the store, so two at once would each take
 // the other's new designs away. The owner holds a Web Lock for as long as it is open; a second
 // tab waits for that lock without starting the program, says so in the browser's language, and
-// starts, reading the store afresh, once the first tab has closed. A reload waits the moment the
-// old page takes to let go. Browsers without Web Locks start at once, as before.
+// starts, reading the store afresh, once the first tab lets go: when it closes, or when the
+// second one's "Play here" asks it to (over a BroadcastChannel). Asked, the owner stops its
+// program, makes a last copy of its folder, never writes the store again and says it was taken
+// over. A reload waits the moment the old page takes to let go. Browsers without Web Locks start
+// at once, as before.
 var eggOneTab = {
   lock: "eggstudio-store",
   // Waiting this long before saying so: a reload's wait is over well within it.
   quietMs: 700,
+  // A waiting tab asks again this often until the lock comes (an owner still starting cannot
+  // let go yet, and hears the next ask).
+  askMs: 1000,
+  // Set in sessionStorage by a taken-over tab's "Play here": the reloaded page asks at once.
+  askOnLoad: "eggstudio-play-here",
   words: {
-    en: "Egg Studio is open in another tab. Close that tab to play here.",
-    de: "Egg Studio ist schon in einem anderen Tab offen. Schließe diesen Tab, um hier zu spielen.",
-    fr: "Egg Studio est déjà ouvert dans un autre onglet. Ferme cet onglet pour jouer ici.",
-    es: "Egg Studio ya está abierto en otra pestaña. Cierra esa pestaña para jugar aquí.",
-    it: "Egg Studio è già aperto in un'altra scheda. Chiudi quella scheda per giocare qui.",
-    pt: "O Egg Studio já está aberto em outra aba. Feche essa aba para jogar aqui.",
-    pl: "Egg Studio jest już otwarte w innej karcie. Zamknij tamtą kartę, aby grać tutaj.",
-    ru: "Egg Studio уже открыта в другой вкладке. Закрой ту вкладку, чтобы играть здесь.",
-    sr: "Egg Studio је већ отворен у другој картици. Затвори ту картицу да би се играо овде.",
-    tr: "Egg Studio başka bir sekmede zaten açık. Burada oynamak için o sekmeyi kapat.",
-    el: "Το Egg Studio είναι ήδη ανοιχτό σε άλλη καρτέλα. Κλείσε εκείνη την καρτέλα για να παίξεις εδώ.",
-    ar: "Egg Studio مفتوح في علامة تبويب أخرى. أغلق تلك العلامة لتلعب هنا.",
-    ja: "Egg Studio はほかのタブで開いています。そのタブを閉じると、ここで遊べます。",
-    ko: "Egg Studio가 다른 탭에서 열려 있어요. 그 탭을 닫으면 여기서 놀 수 있어요.",
-    zh: "Egg Studio 已在另一个标签页中打开。关闭那个标签页就可以在这里玩。",
+    en: { waiting: "Egg Studio is open in another tab. Close that tab to play here.", taken: "Egg Studio is now open in another tab.", playHere: "Play here" },
+    de: { waiting: "Egg Studio ist schon in einem anderen Tab offen. Schließe diesen Tab, um hier zu spielen.", taken: "Egg Studio ist jetzt in einem anderen Tab offen.", playHere: "Hier spielen" },
+    fr: { waiting: "Egg Studio est déjà ouvert dans un autre onglet. Ferme cet onglet pour jouer ici.", taken: "Egg Studio est maintenant ouvert dans un autre onglet.", playHere: "Jouer ici" },
+    es: { waiting: "Egg Studio ya está abierto en otra pestaña. Cierra esa pestaña para jugar aquí.", taken: "Egg Studio ahora está abierto en otra pestaña.", playHere: "Jugar aquí" },
+    it: { waiting: "Egg Studio è già aperto in un'altra scheda. Chiudi quella scheda per giocare qui.", taken: "Egg Studio ora è aperto in un'altra scheda.", playHere: "Gioca qui" },
+    pt: { waiting: "O Egg Studio já está aberto em outra aba. Feche essa aba para jogar aqui.", taken: "O Egg Studio agora está aberto em outra aba.", playHere: "Jogar aqui" },
+    pl: { waiting: "Egg Studio jest już otwarte w innej karcie. Zamknij tamtą kartę, aby grać tutaj.", taken: "Egg Studio jest teraz otwarte w innej karcie.", playHere: "Graj tutaj" },
+    ru: { waiting: "Egg Studio уже открыта в другой вкладке. Закрой ту вкладку, чтобы играть здесь.", taken: "Egg Studio теперь открыта в другой вкладке.", playHere: "Играть здесь" },
+    sr: { waiting: "Egg Studio је већ отворен у другој картици. Затвори ту картицу да би се играо овде.", taken: "Egg Studio је сада отворен у другој картици.", playHere: "Играј овде" },
+    tr: { waiting: "Egg Studio başka bir sekmede zaten açık. Burada oynamak için o sekmeyi kapat.", taken: "Egg Studio artık başka bir sekmede açık.", playHere: "Burada oyna" },
+    el: { waiting: "Το Egg Studio είναι ήδη ανοιχτό σε άλλη καρτέλα. Κλείσε εκείνη την καρτέλα για να παίξεις εδώ.", taken: "Το Egg Studio είναι τώρα ανοιχτό σε άλλη καρτέλα.", playHere: "Παίξε εδώ" },
+    ar: { waiting: "Egg Studio مفتوح في علامة تبويب أخرى. أغلق تلك العلامة لتلعب هنا.", taken: "Egg Studio مفتوح الآن في علامة تبويب أخرى.", playHere: "العب هنا" },
+    ja: { waiting: "Egg Studio はほかのタブで開いています。そのタブを閉じると、ここで遊べます。", taken: "Egg Studio はいま、ほかのタブで開いています。", playHere: "ここで遊ぶ" },
+    ko: { waiting: "Egg Studio가 다른 탭에서 열려 있어요. 그 탭을 닫으면 여기서 놀 수 있어요.", taken: "Egg Studio가 이제 다른 탭에서 열려 있어요.", playHere: "여기서 놀기" },
+    zh: { waiting: "Egg Studio 已在另一个标签页中打开。关闭那个标签页就可以在这里玩。", taken: "Egg Studio 现在在另一个标签页中打开。", playHere: "在这里玩" },
   },
+  // "waiting" (another tab owns the store), "taken" (this one gave it away), or "" (playing).
+  state: "",
 
   // The browser's first language the page has words for, else English.
   language: function () {
@@ -36,36 +46,105 @@ var eggOneTab = {
     return "en";
   },
 
-  say: function (shown) {
-    var notice = typeof document !== "undefined" && document.getElementById("egg-elsewhere");
-    if (!notice) return;
-    if (shown) {
-      var code = eggOneTab.language();
-      notice.textContent = eggOneTab.words[code];
-      notice.lang = code;
-      notice.dir = code === "ar" ? "rtl" : "ltr";
-    }
-    notice.hidden = !shown;
+  channel: function () {
+    if (eggOneTab.port === undefined)
+      eggOneTab.port = typeof BroadcastChannel !== "undefined" ? new BroadcastChannel(eggOneTab.lock) : null;
+    return eggOneTab.port;
   },
 
-  // Calls then() once this tab owns the store; the lock is kept until the page goes.
+  // Shows the notice for a state ("waiting", "taken"), or hides it ("").
+  say: function (state) {
+    eggOneTab.state = state;
+    var notice = typeof document !== "undefined" && document.getElementById("egg-elsewhere");
+    if (!notice) return;
+    if (state) {
+      var code = eggOneTab.language();
+      var words = eggOneTab.words[code];
+      notice.lang = code;
+      notice.dir = code === "ar" ? "rtl" : "ltr";
+      notice.querySelector(".egg-words").textContent = words[state];
+      var button = notice.querySelector("button");
+      button.textContent = words.playHere;
+      button.disabled = false;
+      // Without a channel no tab can be asked: closing the other one is the way.
+      button.hidden = !eggOneTab.channel();
+      button.onclick = state === "waiting" ? eggOneTab.ask : eggOneTab.again;
+    }
+    notice.hidden = !state;
+  },
+
+  // "Play here" in a waiting tab: asks the owner to let go, again and again until it has.
+  ask: function () {
+    var port = eggOneTab.channel();
+    if (!port || eggOneTab.asking) return;
+    var button = document.querySelector("#egg-elsewhere button");
+    if (button) button.disabled = true;
+    console.log("eggstudio: asking the other tab to let go of the store");
+    var once = function () { port.postMessage({ ask: "let-go" }); };
+    once();
+    eggOneTab.asking = setInterval(once, eggOneTab.askMs);
+  },
+
+  // "Play here" in a tab that was taken over: its program is stopped for good, so it starts
+  // again, asking the new owner at once.
+  again: function () {
+    try { sessionStorage.setItem(eggOneTab.askOnLoad, "1"); } catch (e) { /* asks by hand then */ }
+    location.reload();
+  },
+
+  // The owner, asked to let go: the program stops (its frames, its sound), the folder is copied
+  // a last time, the lock goes; the tab then only says where the app went.
+  letGo: function (release) {
+    if (eggOneTab.state || typeof Module === "undefined" || !Module.calledRun) return false;
+    eggOneTab.state = "taken";
+    console.log("eggstudio: another tab asked for the store; stopping and handing it over");
+    if (Module.pauseMainLoop) Module.pauseMainLoop();
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    // Closed, not suspended: the browser's resume on a later tap must not bring the sound back.
+    if (audio && audio.close) audio.close().catch(function () {});
+    var canvas = Module.canvas || document.getElementById("canvas");
+    if (canvas) canvas.hidden = true;
+    eggStorage.handOver(function (err) {
+      if (err) console.error("eggstudio: the last copy before handing over did not complete:", err);
+      else console.log("eggstudio: the store is handed over");
+      release();
+      eggOneTab.say("taken");
+    });
+    return true;
+  },
+
+  // Calls then() once this tab owns the store; the lock is kept until the page goes or another
+  // tab is given it.
   own: function (then) {
     var locks = typeof navigator !== "undefined" && navigator.locks;
     if (!locks || !locks.request) return then();
-    var forever = function () { return new Promise(function () {}); };
+    var owning = function () {
+      var release;
+      var held = new Promise(function (r) { release = r; });
+      var port = eggOneTab.channel();
+      if (port) port.onmessage = function (e) {
+        if (e.data && e.data.ask === "let-go") eggOneTab.letGo(release);
+      };
+      then();
+      return held;
+    };
+    var askNow = false;
+    try {
+      askNow = sessionStorage.getItem(eggOneTab.askOnLoad) === "1";
+      sessionStorage.removeItem(eggOneTab.askOnLoad);
+    } catch (e) { /* no session storage: nothing was asked */ }
     locks.request(eggOneTab.lock, { ifAvailable: true }, function (held) {
-      if (held) {
-        then();
-        return forever();
-      }
+      if (held) return owning();
       console.log("eggstudio: the app is open in another tab; this one waits for it to close");
-      var notice = setTimeout(function () { eggOneTab.say(true); }, eggOneTab.quietMs);
+      var notice = setTimeout(function () { eggOneTab.say("waiting"); }, askNow ? 0 : eggOneTab.quietMs);
+      if (askNow) setTimeout(eggOneTab.ask, 0);
       locks.request(eggOneTab.lock, function () {
         clearTimeout(notice);
-        eggOneTab.say(false);
-        console.log("eggstudio: the other tab has closed; starting");
-        then();
-        return forever();
+        clearInterval(eggOneTab.asking);
+        eggOneTab.asking = null;
+        eggOneTab.say("");
+        console.log("eggstudio: the other tab has let go; starting");
+        return owning();
       });
       return undefined;
     });

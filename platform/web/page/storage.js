@@ -9,8 +9,9 @@
 //   compares against the store as it is while it writes.
 // - A store that could not be read is never written: the designs it holds stay for a later start,
 //   and every save says "not saved" meanwhile.
+// - Handed to another tab (eggOneTab), the store gets one last copy and is never written again.
 // One copy runs at a time; commits made during a copy are covered by the next. The program hears
-// how each copy ended (egg_storage_settled).
+// how each copy ended (egg_storage_settled, with why it failed).
 var eggStorage = {
   folder: "/data",
   database: "/data",
@@ -26,6 +27,22 @@ var eggStorage = {
   // A store that does not answer (some browsers when it is full) counts as failed after this long:
   // the child is told "not saved" rather than left waiting.
   patienceMs: 8000,
+  // Set once another tab has been given the store.
+  given: false,
+  // Why a copy failed, as the program words it (egg_storage_settled); 0: it did not fail.
+  causes: { full: 1, unread: 2, silent: 3, given: 4, other: 5 },
+
+  failure: function (kind, message) {
+    var e = new Error(message);
+    e.kind = kind;
+    return e;
+  },
+  cause: function (err) {
+    if (!err) return 0;
+    if (err.kind) return eggStorage.causes[err.kind];
+    if (err.name === "QuotaExceededError") return eggStorage.causes.full;
+    return eggStorage.causes.other;
+  },
 
   open: function (done) {
     if (eggStorage.db) return done(null, eggStorage.db);
@@ -132,7 +149,9 @@ var eggStorage = {
       answered = true;
       done(err);
     };
-    if (eggStorage.unread) return finish(new Error("the store was not read (" + eggStorage.unread + "), so it is not written"));
+    if (eggStorage.given) return finish(eggStorage.failure("given", "the store belongs to another tab now"));
+    if (eggStorage.unread)
+      return finish(eggStorage.failure("unread", "the store was not read (" + eggStorage.unread + "), so it is not written"));
     var unsure = eggStorage.unsure;
     eggStorage.unsure = {};
     var ended = function (err) {
@@ -201,10 +220,27 @@ var eggStorage = {
       clearTimeout(timer);
       eggStorage.running = false;
       if (err) console.error("eggstudio: the store could not be written:", err);
-      Module._egg_storage_settled(upTo, err ? 0 : 1);
+      Module._egg_storage_settled(upTo, eggStorage.cause(err));
       if (eggStorage.wanted > upTo) eggStorage.start();
     };
-    var timer = setTimeout(function () { finish(new Error("the store did not answer")); }, eggStorage.patienceMs);
+    var timer = setTimeout(function () { finish(eggStorage.failure("silent", "the store did not answer")); }, eggStorage.patienceMs);
+    eggStorage.write(finish);
+  },
+  // The last copy before another tab is given the store: the program has stopped, so the folder
+  // no longer changes; after it this tab writes nothing more. done(err).
+  handOver: function (done) {
+    if (eggStorage.running) return setTimeout(function () { eggStorage.handOver(done); }, 20);
+    eggStorage.running = true;
+    var answered = false;
+    var finish = function (err) {
+      if (answered) return;
+      answered = true;
+      clearTimeout(timer);
+      eggStorage.running = false;
+      eggStorage.given = true;
+      done(err);
+    };
+    var timer = setTimeout(function () { finish(eggStorage.failure("silent", "the store did not answer")); }, eggStorage.patienceMs);
     eggStorage.write(finish);
   },
   // True while a copy runs or waits: leaving the page now could lose the newest files.
