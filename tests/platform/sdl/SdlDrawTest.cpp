@@ -98,7 +98,7 @@ class SdlDrawTest : public eggtest::EngineTest {
     er->sharedMaterial->SetTexture("_Maskazasljokice", mask);
     er->sharedMaterial->SetTexture("_EmoTex", face);
 
-    backend.drawHook = [this](eng::GlRenderer& r) {
+    backend.drawHook = [](eng::GlRenderer& r) {
       eng::DrawCameras(r, nullptr);
       for (int i = 0; i < 4; ++i) {
         eng::UiText t;
