@@ -100,7 +100,11 @@ const std::vector<Background>& Scenes() {
          for (int i = 0; i < 70; ++i) {
            double y = rng.Uniform(h * 0.68, h);
            double r = 3 + (y - h * 0.68) / (h * 0.32) * 7;
-           Flower(cr, rng.Uniform(0, w), y, r, petals[i % 4], 0xF5B942, rng.Uniform(0, 1));
+           // One draw a statement: within a call's arguments the order is the compiler's choice.
+           // Turn before place, as the first art was drawn.
+           double turn = rng.Uniform(0, 1);
+           double x = rng.Uniform(0, w);
+           Flower(cr, x, y, r, petals[i % 4], 0xF5B942, turn);
          }
        }},
       {"Sky",
@@ -109,9 +113,14 @@ const std::vector<Background>& Scenes() {
          cairo_paint(cr);
          Glow(cr, w * 0.5, h * 0.45, w * 0.8, 0xFFFFFF, 0.35);
          Rng rng(11);
-         for (int i = 0; i < 9; ++i)
-           Cloud(cr, rng.Uniform(-60, w - 40), rng.Uniform(20, h - 80), rng.Uniform(0.6, 1.5) * w / 540,
-                 rng.Uniform(0.55, 0.95));
+         for (int i = 0; i < 9; ++i) {
+           // Last argument first, as the first art was drawn (see Meadow).
+           double alpha = rng.Uniform(0.55, 0.95);
+           double size = rng.Uniform(0.6, 1.5);
+           double y = rng.Uniform(20, h - 80);
+           double x = rng.Uniform(-60, w - 40);
+           Cloud(cr, x, y, size * w / 540, alpha);
+         }
        }},
       {"WoodTable",
        [](cairo_t* cr, double w, double h) {
