@@ -62,10 +62,17 @@ function(egg_library name)
   egg_warnings(egg_${name})
 endfunction()
 
-# egg_test(<name> [GL] DEPS <targets>...): every .cpp of the current folder into test_<name>, run by
-# ctest. GL: the tests open a GL context, themselves or through a program they start.
+# egg_test(<name> [GL] [COST <n>] [FIRST <gtest filter>] DEPS <targets>...): every .cpp of the
+# current folder into test_<name>, run by ctest. GL: the tests open a GL context, themselves or
+# through a program they start. ctest starts the tests of a higher COST first (a fresh build has
+# no timings of its own yet), and the FIRST ones before all: a test that runs for minutes must not
+# begin near the end of a parallel run and leave the other cores idle until it finishes. A FIRST
+# test counts as two of ctest's parallel slots: it keeps a program and its own watcher busy.
 function(egg_test name)
-  cmake_parse_arguments(ARG "GL" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GL" "COST;FIRST" "DEPS" ${ARGN})
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
+  endif()
   find_package(GTest REQUIRED)
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(test_${name} ${srcs})
@@ -88,8 +95,14 @@ function(egg_test name)
     endif()
   endif()
   # One variable per property: the discovered tests' properties cannot hold a list here.
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen" ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
+  set(props ENVIRONMENT "SDL_VIDEODRIVER=offscreen" ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
+  if(ARG_FIRST)
+    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${ARG_FIRST}"
+      PROPERTIES ${props} COST 1000 PROCESSORS 2)
+    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${ARG_FIRST}" PROPERTIES ${props} COST ${ARG_COST})
+  else()
+    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props} COST ${ARG_COST})
+  endif()
 endfunction()
 
 # egg_bench(<name> DEPS <targets>...): every .cpp of the current folder into bench_<name>.
