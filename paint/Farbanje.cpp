@@ -4,6 +4,7 @@
 
 #include "paint/Egg.h"
 #include "paint/StencilController.h"
+#include "platform/graphics/PixelPool.h"
 #include "platform/scene3d/Camera.h"
 
 Farbanje::Farbanje() {
@@ -38,11 +39,15 @@ void Farbanje::Start() {
   }
   const int w = teksturaFarbeStart->width(), h = teksturaFarbeStart->height();
   // Both live textures take the colour start texture's size, and start as their start picture:
-  // one copy of it, not a cleared picture that the first upload then overwrites.
+  // one copy of it, not a cleared picture that the first upload then overwrites. Their memory
+  // and the buffers' comes from the pixel pool and goes back to it with the scene.
   auto live = [w, h](const eng::Texture2D& start) {
-    if (start.width() != w || start.height() != h)
-      return std::make_shared<eng::Texture2D>(w, h, eng::TextureFormat::RGBA32, false);
-    return std::make_shared<eng::Texture2D>(w, h, eng::TextureFormat::RGBA32, start.GetPixels32());
+    auto t = start.width() != w || start.height() != h
+                 ? std::make_shared<eng::Texture2D>(w, h, eng::TextureFormat::RGBA32, false)
+                 : std::make_shared<eng::Texture2D>(w, h, eng::TextureFormat::RGBA32,
+                                                    eng::PixelPool::Copy(start.data(), static_cast<size_t>(w) * h));
+    t->recyclePixels = true;
+    return t;
   };
   teksturaFarbe = live(*teksturaFarbeStart);
   teksturaSljokice = live(*teksturaSljokiceStart);
@@ -57,9 +62,11 @@ void Farbanje::Start() {
 }
 
 void Farbanje::UcitajTexturu() {
-  arrayFarbe.SetArray(teksturaFarbeStart->width(), std::make_shared<PixelVector>(teksturaFarbeStart->GetPixels32()));
-  arrayFarbeMaskaSljokice.SetArray(teksturaSljokiceStart->width(),
-                                   std::make_shared<PixelVector>(teksturaSljokiceStart->GetPixels32()));
+  auto pixelsOf = [](const eng::Texture2D& t) {
+    return eng::PixelPool::CopyShared(t.data(), static_cast<size_t>(t.width()) * t.height());
+  };
+  arrayFarbe.SetArray(teksturaFarbeStart->width(), pixelsOf(*teksturaFarbeStart));
+  arrayFarbeMaskaSljokice.SetArray(teksturaSljokiceStart->width(), pixelsOf(*teksturaSljokiceStart));
   // A live texture made from the same start picture as its buffer already holds its pixels:
   // the upload below then copies nothing (one of another size stays blank, as logged there).
   auto inSync = [](PixelArray& buffer, const eng::Texture2D& start, const eng::Texture2D& texture, UploadState& state) {

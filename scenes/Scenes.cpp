@@ -2,8 +2,10 @@
 #include "scenes/Scenes.h"
 
 #include "platform/engine/Engine.h"
+#include "catalogue/SaveManager.h"
 #include "localisation/LanguageFont.h"
 #include "platform/graphics/PicturePrefetch.h"
+#include "platform/graphics/PixelPool.h"
 #include "platform/text/Font.h"
 #include "scenes/DecorScreens.h"
 #include "scenes/MenuScreens.h"
@@ -19,9 +21,12 @@ void PrefetchSceneAssets(int buildIndex) {
   if (buildIndex == 0) {
     eng::PicturePrefetch::Start({"Texture/Interface", "Texture/Languages", "Texture/Backgrounds/Pastel"});
     eng::Font::Prefetch({eng::Font::kDefaultFamily, kFallBackFontFamily, kKoreanFontFamily});
-  }
-  else if (buildIndex == 1)
+  } else if (buildIndex == 1) {
     eng::PicturePrefetch::Start({"Texture/Egg/MainTexStart", "Texture/Egg/GlitterMaskStart", "Texture/Egg/StencilBase",
                                  "Texture/Patterns", "Texture/Stickers", "Texture/Emoticons",
                                  "Texture/BackgroundButtons"});
+    // The painting engine's two live textures and two buffers, the size of the egg's pictures.
+    constexpr size_t kSide = SaveManager::kTextureSide;
+    eng::PixelPool::PrepareAside(kSide * kSide, 4);
+  }
 }

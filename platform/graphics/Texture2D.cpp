@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/graphics/FrameCapture.h"
+#include "platform/graphics/PixelPool.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 
@@ -35,6 +36,10 @@ Texture2D::Texture2D(const Texture2D& o)
     : Object(o), wrapMode(o.wrapMode), width_(o.width_), height_(o.height_), format_(o.format_),
       mipChain_(o.mipChain_), pixels_(o.pixels_), version_(o.version_) {
   ClearDirty();
+}
+
+Texture2D::~Texture2D() {
+  if (recyclePixels) PixelPool::Give(std::move(pixels_));
 }
 
 Texture2D& Texture2D::operator=(const Texture2D& o) {

@@ -28,12 +28,16 @@ class Texture2D : public Object {
   // (sharing the original's would let either overwrite the other's picture).
   Texture2D(const Texture2D& o);
   Texture2D& operator=(const Texture2D& o);
+  ~Texture2D() override;
 
   int width() const { return width_; }
   int height() const { return height_; }
   TextureFormat format() const { return format_; }
   bool mipChain() const { return mipChain_; }
   TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+  // Its pixels go to PixelPool when the texture goes, for the next picture of their size (a
+  // copy of the texture does not inherit this).
+  bool recyclePixels = false;
 
   // A fresh copy of every pixel.
   std::vector<Color32> GetPixels32() const { return pixels_; }
