@@ -40,11 +40,6 @@ float ViewDepth(const MeshItem& it, const Matrix4x4& view) {
 
 GlRenderer::GlRenderer(bool gles) : gles_(gles) {
   NewGlContextSerial();
-  standard_ = CompileProgram("standard", shaders::kMeshVertex, shaders::kStandardFragment, gles_);
-  unlit_ = CompileProgram("unlit", shaders::kMeshVertex, shaders::kStandardFragment, gles_, "#define EGG_UNLIT\n");
-  egg_ = CompileProgram("egg", shaders::kMeshVertex, shaders::kEggFragment, gles_);
-  eggPlain_ = CompileProgram("egg without glitter", shaders::kMeshVertex, shaders::kEggFragment, gles_, "#define EGG_NO_GLITTER\n");
-  water_ = CompileProgram("water", shaders::kMeshVertex, shaders::kWaterFragment, gles_);
   ui_ = CompileProgram("interface", shaders::kUiVertex, shaders::kUiFragment, gles_);
   glGenVertexArrays(1, &uiVao_);
   glGenBuffers(1, &uiVbo_);
@@ -77,18 +72,40 @@ GlRenderer::GlRenderer(bool gles) : gles_(gles) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-  ok_ = standard_ && unlit_ && egg_ && eggPlain_ && water_ && ui_ && uiVao_ && glGetError() == GL_NO_ERROR;
+  ok_ = ui_ && uiVao_ && glGetError() == GL_NO_ERROR;
 }
 
 GlRenderer::~GlRenderer() {
   FreeWarmUp();
-  for (GLuint p : {standard_, unlit_, egg_, eggPlain_, water_, ui_})
+  for (GLuint p : meshPrograms_)
     if (p) glDeleteProgram(p);
+  if (ui_) glDeleteProgram(ui_);
   if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
   if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
   if (atlasTex_) glDeleteTextures(1, &atlasTex_);
   if (white_) glDeleteTextures(1, &white_);
   LiveGlContextSerial() = 0;
+}
+
+unsigned GlRenderer::Program(MeshProgram kind) {
+  // A program that does not compile is logged once; meshes that need it are not drawn.
+  if (meshProgramTried_[kind]) return meshPrograms_[kind];
+  meshProgramTried_[kind] = true;
+  struct Source {
+    const char* name;
+    const char* fragment;
+    const char* defines;
+  };
+  const Source kSources[kMeshPrograms] = {
+      {"standard", shaders::kStandardFragment, ""},
+      {"unlit", shaders::kStandardFragment, "#define EGG_UNLIT\n"},
+      {"egg", shaders::kEggFragment, ""},
+      {"egg without glitter", shaders::kEggFragment, "#define EGG_NO_GLITTER\n"},
+      {"water", shaders::kWaterFragment, ""},
+  };
+  const Source& s = kSources[kind];
+  meshPrograms_[kind] = CompileProgram(s.name, shaders::kMeshVertex, s.fragment, gles_, s.defines);
+  return meshPrograms_[kind];
 }
 
 void GlRenderer::BeginFrame(int width, int height, Color clear, float time, std::optional<PixelBox> clip) {
@@ -168,13 +185,15 @@ void GlRenderer::DrawMesh(const MeshItem& it, const CameraView& cam, Vector3 cam
   bool blended = it.shader == ShaderKind::Transparent || it.shader == ShaderKind::Water || it.queue >= 2500;
   // Shading that would add nothing is left out of the program, not skipped by a branch: a
   // software rasteriser runs both sides of a branch for every pixel.
-  GLuint prog = standard_;
+  MeshProgram kind = kStandard;
   if (it.shader == ShaderKind::Egg)
-    prog = it.mask.texture && it.mask.texture->width() > 0 && glitter_.CanGlitter(*it.mask.texture) ? egg_ : eggPlain_;
+    kind = it.mask.texture && it.mask.texture->width() > 0 && glitter_.CanGlitter(*it.mask.texture) ? kEgg : kEggPlain;
   else if (it.shader == ShaderKind::Water)
-    prog = water_;
+    kind = kWater;
   else if (it.shader != ShaderKind::Standard)
-    prog = unlit_;
+    kind = kUnlit;
+  const GLuint prog = Program(kind);
+  if (!prog) return;
   glUseProgram(prog);
   SetMatrix(prog, "uModel", it.model);
   SetMatrix(prog, "uView", cam.view);

@@ -90,7 +90,12 @@ class GlRenderer {
 
   bool gles_;
   bool ok_ = false;
-  unsigned standard_ = 0, unlit_ = 0, egg_ = 0, eggPlain_ = 0, water_ = 0, ui_ = 0;
+  // The mesh programs, compiled at their first use (a start scene without meshes waits for none).
+  enum MeshProgram { kStandard, kUnlit, kEgg, kEggPlain, kWater, kMeshPrograms };
+  unsigned Program(MeshProgram kind);
+  unsigned meshPrograms_[kMeshPrograms] = {};
+  bool meshProgramTried_[kMeshPrograms] = {};
+  unsigned ui_ = 0;
   unsigned uiVao_ = 0, uiVbo_ = 0;
   unsigned atlasTex_ = 0;
   unsigned white_ = 0;

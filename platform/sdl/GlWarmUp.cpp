@@ -16,12 +16,12 @@ namespace {
 enum class Tex { White, Pot, Npot };
 
 struct WarmState {
-  int program;  // index into the renderer's mesh programs, below
+  int program;  // the renderer's MeshProgram
   bool blended;
   std::array<Tex, 3> units;  // main, mask, face
 };
 
-// standard, unlit, egg, egg without glitter, water
+// Programs by the renderer's MeshProgram: standard, unlit, egg, egg without glitter, water.
 constexpr WarmState kStates[] = {
     {3, false, {Tex::Pot, Tex::Pot, Tex::White}},   // the egg as it is dipped and painted
     {2, false, {Tex::Pot, Tex::Pot, Tex::White}},   // ... with glitter
@@ -75,8 +75,8 @@ bool GlRenderer::WarmNextMeshState() {
     warmNpot_ = StandIn(3);
   }
   const WarmState& s = kStates[warmed_++];
-  const GLuint programs[] = {standard_, unlit_, egg_, eggPlain_, water_};
-  const GLuint prog = programs[s.program];
+  const GLuint prog = Program(static_cast<MeshProgram>(s.program));
+  if (!prog) return warmed_ < std::size(kStates);  // logged; its meshes are not drawn either
   const GLuint textures[] = {white_, warmPot_, warmNpot_};
 
   // The default framebuffer, as scenes draw into it, with nothing of it in reach.
