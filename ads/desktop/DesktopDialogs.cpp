@@ -173,7 +173,6 @@ void ShowSharedNotice() {
   // A dark toast at the top, between the top bar's corner buttons, over the step header only: the
   // share card leaves that strip free in both shapes, and once it closes the save-and-share tools
   // along the bottom stay in reach. In landscape the strip is wider.
-  // Its words sit below the test ad badge at the very top.
   eng::GameObject* card = Node("Card", root, {0.5f, 1}, {0, -102}, {680, 160});
   auto* shapes = card->AddComponent<eng::ShapeLayout>();
   shapes->portrait = {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -102}, {680, 160}};
@@ -181,8 +180,9 @@ void ShowSharedNotice() {
   shapes->Apply(eng::CurrentScreenShape());
   Picture(card, "Panel", eng::Color(0.30f, 0.22f, 0.45f, 0.95f), true)->raycastTarget = false;
   eng::Text* text = Caption(card, words.sharedToPictures, words.font, 46, eng::Color::white());
+  // The words keep below the test ad badge along the window's top edge (64 units high).
   text->rectTransform()->SetOffsetMin({36, 14});
-  text->rectTransform()->SetOffsetMax({-36, -14});
+  text->rectTransform()->SetOffsetMax({-36, -50});
   root->AddComponent<SharedNotice>();
 }
 

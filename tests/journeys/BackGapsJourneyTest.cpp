@@ -49,7 +49,7 @@ TEST_P(BackGapsJourney, TheBackKeyAsksClosesTheAlertAndWaitsForTheShare) {
     const eng::Vector2 card = wide ? eng::Vector2{675, 525} : eng::Vector2{140, 1000};
     const eng::Vector2 menuOnly = wide ? eng::Vector2{1650, 225} : eng::Vector2{540, 1500};
     const eng::Vector2 play = wide ? eng::Vector2{1290, 420} : eng::Vector2{410, 1090};
-    const eng::Vector2 toastAt = wide ? eng::Vector2{450, 150} : eng::Vector2{240, 150};
+    const eng::Vector2 toastAt = wide ? eng::Vector2{450, 165} : eng::Vector2{240, 165};
     auto question = journey::Shot(s, "leave_question.png"), notice = journey::Shot(s, "shared_notice.png");
     auto menu = journey::Shot(s, "menu_again.png");
     ASSERT_TRUE(question && notice && menu);
