@@ -365,9 +365,15 @@ void GlRenderer::DrawText(const UiText& txt) {
   style.lineSpacing = txt.lineSpacing;
   style.bestFit = txt.bestFit;
   style.minPixelSize = txt.minPixelSize;
+  // The layout puts lines and glyphs on whole pixels measured from the box, so a box moved by
+  // whole pixels (a caption in a scrolling list) shows the same glyphs moved with it: the cache
+  // keeps them relative to the box's whole-pixel corner, keyed by the box's size and the
+  // fractions of its place, and scrolling text is not laid out again every frame.
+  const float baseX = std::floor(txt.rect.x), baseY = std::floor(txt.rect.y);
+  const Rect box{txt.rect.x - baseX, txt.rect.y - baseY, txt.rect.width, txt.rect.height};
   std::string key = txt.text;
   key.push_back('\0');
-  const float nums[] = {txt.pixelSize, txt.rect.x, txt.rect.y, txt.rect.width, txt.rect.height, txt.lineSpacing,
+  const float nums[] = {txt.pixelSize, box.x, box.y, box.width, box.height, txt.lineSpacing,
                         static_cast<float>(style.alignH), static_cast<float>(style.alignV), txt.wrap ? 1.0f : 0.0f,
                         txt.bestFit ? 1 + txt.minPixelSize : 0.0f};
   key.append(reinterpret_cast<const char*>(nums), sizeof(nums));
@@ -380,7 +386,7 @@ void GlRenderer::DrawText(const UiText& txt) {
   auto cached = textCache_.find(key);
   if (cached == textCache_.end()) {
     int gen = atlas_->generation();
-    TextBlock block = layout_->Layout(txt.text, style, txt.rect);
+    TextBlock block = layout_->Layout(txt.text, style, box);
     // Glyphs already queued refer to the old atlas contents: draw them before it changes.
     if (atlas_->generation() != gen || atlas_->dirtyFirst() <= atlas_->dirtyLast()) UiFlush();
     if (atlas_->generation() != textCacheGeneration_) {
@@ -397,7 +403,8 @@ void GlRenderer::DrawText(const UiText& txt) {
   st.clip = txt.clip;
   float inv = 1.0f / static_cast<float>(atlas_->size());
   for (const GlyphQuad& q : cached->second) {
-    Vector2 p[4] = {{q.x0, q.y0}, {q.x0, q.y1}, {q.x1, q.y1}, {q.x1, q.y0}};
+    const float x0 = q.x0 + baseX, x1 = q.x1 + baseX, y0 = q.y0 + baseY, y1 = q.y1 + baseY;
+    Vector2 p[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
     float u0 = q.ax * inv, u1 = (q.ax + q.aw) * inv, vTop = q.ay * inv, vBottom = (q.ay + q.ah) * inv;
     Vector2 t[4] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};
     UiQuad(st, p, t, txt.color);
