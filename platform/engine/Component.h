@@ -35,12 +35,14 @@ class Component : public Object {
   // Destroy was asked for; the component goes at the end of the frame.
   bool destroyPending() const { return destroyPending_; }
 
-  // Lifecycle hooks, in the order the engine calls them.
+  // Lifecycle hooks, in the order the engine calls them. The base Update and LateUpdate do
+  // nothing and take the component off the frame's list for them (most components have
+  // neither), so an override never calls them.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void Update() { visitUpdate_ = false; }
+  virtual void LateUpdate() { visitLateUpdate_ = false; }
   virtual void OnPostRender() {}
   virtual void OnLevelWasLoaded(int /*buildIndex*/) {}
   virtual void OnDisable() {}
@@ -108,6 +110,7 @@ class Component : public Object {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
   bool destroyPending_ = false;
   bool destroyed_ = false;
+  bool visitUpdate_ = true, visitLateUpdate_ = true;  // until the base hook has run: it has its own
   int order_ = 0;  // creation order, for Update
 };
 

@@ -73,6 +73,9 @@ void World::Reset() {
   objects_.clear();
   roots_.clear();
   components_.clear();
+  unstarted_.clear();
+  updaters_.clear();
+  lateUpdaters_.clear();
   unawoken_.clear();
   pendingDestroyObjects_.clear();
   pendingDestroyComponents_.clear();
@@ -129,26 +132,41 @@ void World::RunSystems(FramePhase phase) {
 }
 
 void World::RunStartAndUpdate() {
-  size_t n = components_.size();
+  // Components added on the way are in the lists' tails, past the counts: they start next frame.
+  const size_t n = unstarted_.size();
+  bool startedAny = false;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && !c->started_ && c->isActiveAndEnabled()) {
+    Component* c = unstarted_[i];
+    if (!c->started_ && c->isActiveAndEnabled()) {
       c->started_ = true;
+      startedAny = true;
       c->Start();
     }
   }
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+  if (startedAny) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
+  const size_t m = updaters_.size();
+  bool baseHook = false;
+  for (size_t i = 0; i < m; ++i) {
+    Component* c = updaters_[i];
+    if (c->started_ && c->isActiveAndEnabled()) {
+      c->Update();
+      baseHook |= !c->visitUpdate_;
+    }
   }
+  if (baseHook) std::erase_if(updaters_, [](const Component* c) { return !c->visitUpdate_; });
 }
 
 void World::RunLateUpdate() {
-  size_t n = components_.size();
+  const size_t n = lateUpdaters_.size();
+  bool baseHook = false;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    Component* c = lateUpdaters_[i];
+    if (c->started_ && c->isActiveAndEnabled()) {
+      c->LateUpdate();
+      baseHook |= !c->visitLateUpdate_;
+    }
   }
+  if (baseHook) std::erase_if(lateUpdaters_, [](const Component* c) { return !c->visitLateUpdate_; });
 }
 
 // ---------------------------------------------------------------- scenes
@@ -250,6 +268,9 @@ void World::AttachRoot(GameObject* go) { roots_.push_back(go); }
 void World::Register(Component* c) {
   c->order_ = nextOrder_++;
   components_.push_back(c);
+  unstarted_.push_back(c);
+  updaters_.push_back(c);
+  lateUpdaters_.push_back(c);
   if (building()) unawoken_.push_back(c);
   else if (c->gameObject_->activeInHierarchy()) AwakeComponent(c);
 }
@@ -344,6 +365,7 @@ void World::Teardown(Component* c) {
   CancelInvokes(c, {}, true);
   c->destroyed_ = true;
   c->MarkDestroyed();
+  anyDead_ = true;
 }
 
 void World::DestroyNow(Component* c) {
@@ -356,6 +378,7 @@ void World::DestroyTree(GameObject* go) {
   for (GameObject* k : kids) DestroyTree(k);
   for (size_t i = 0; i < go->components_.size(); ++i) Teardown(go->components_[i].get());
   go->MarkDestroyed();
+  anyDead_ = true;
 }
 
 void World::DestroyNow(GameObject* go) {
@@ -392,6 +415,11 @@ void World::RemoveDestroyed() {
 }
 
 void World::FreeDeadComponents() {
+  // Most frames destroy nothing; the sweep walks every component and object.
+  if (!anyDead_) return;
+  anyDead_ = false;
+  // Out of the frame's lists before the dead are freed below.
+  for (auto* list : {&unstarted_, &updaters_, &lateUpdaters_}) std::erase_if(*list, [](const Component* c) { return c->destroyed_; });
   components_.erase(std::remove_if(components_.begin(), components_.end(),
                                    [](Component* c) { return !c || c->destroyed_; }),
                     components_.end());

@@ -133,10 +133,15 @@ class World {
   double time_ = 0;
   int frameCount_ = 0;
   bool inEndOfFrame_ = false;
+  bool anyDead_ = false;  // a component or object was destroyed since the last sweep
 
   std::vector<std::unique_ptr<GameObject>> objects_;   // creation order
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;                 // creation order; null once removed
+  // What each pass of the frame visits, in creation order: the components not started yet, and
+  // those whose Update / LateUpdate is not known to be the base's (which does nothing). Kept in
+  // step by registration, the passes themselves and the sweep of the dead.
+  std::vector<Component*> unstarted_, updaters_, lateUpdaters_;
   std::vector<GameObject*> pendingDestroyObjects_;
   std::vector<Component*> pendingDestroyComponents_;
   std::vector<Component*> unawoken_;

@@ -41,6 +41,19 @@ class Singleton : public ComponentBase<Singleton> {
   }
 };
 
+// Frame hooks of their own, one of each kind, and one inherited from the class it extends.
+class Updates : public ComponentBase<Updates> {
+ public:
+  void Update() override { ++count; }
+  int count = 0;
+};
+class LateOnly : public ComponentBase<LateOnly> {
+ public:
+  void LateUpdate() override { ++count; }
+  int count = 0;
+};
+class InheritsUpdate : public ComponentBase<InheritsUpdate, Updates> {};
+
 class LifecycleTest : public eggtest::EngineTest {
  protected:
   void SetUp() override {
@@ -130,6 +143,27 @@ TEST_F(LifecycleTest, InstantiateCopiesSubtreeAndComponents) {
   ASSERT_NE(copy->FindChild("Label"), nullptr);
   EXPECT_NE(copy->FindChild("Label")->GetComponent<Recorder>(), tmpl->FindChild("Label")->GetComponent<Recorder>());
   EXPECT_EQ(calls, (std::vector<std::string>{"label.Awake", "label.OnEnable"}));
+}
+
+
+// The frame loop stops visiting a component for a hook it does not have, never one it has (of
+// its own or inherited), however the component is switched off and on.
+TEST_F(LifecycleTest, EveryFrameHookRunsEveryFrameWhateverElseTheObjectHolds) {
+  GameObject* go = GameObject::Create("hooks");
+  go->AddComponent<Singleton>();  // neither hook
+  auto* updates = go->AddComponent<Updates>();
+  auto* late = go->AddComponent<LateOnly>();
+  auto* inherited = go->AddComponent<InheritsUpdate>();
+  Frames(3);
+  updates->SetEnabled(false);
+  go->SetActive(false);
+  Frames(2);
+  go->SetActive(true);
+  updates->SetEnabled(true);
+  Frames(3);
+  EXPECT_EQ(updates->count, 6);
+  EXPECT_EQ(late->count, 6);
+  EXPECT_EQ(inherited->count, 6);
 }
 
 }  // namespace
