@@ -19,6 +19,16 @@ GlMeshCache::~GlMeshCache() {
   for (auto& [k, g] : meshes_) Free(g);
 }
 
+void SetMeshVertexLayout() {
+  const GLsizei stride = 8 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+}
+
 const GlMesh* GlMeshCache::Get(const MeshView& m, int frame) {
   if (!m.vertices || !m.triangles || m.vertices->empty() || m.triangles->empty()) return nullptr;
   GlMesh& g = meshes_[m.key];
@@ -48,13 +58,7 @@ const GlMesh* GlMeshCache::Get(const MeshView& m, int frame) {
   std::vector<unsigned> idx(m.triangles->begin(), m.triangles->end());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(unsigned)), idx.data(),
                GL_STATIC_DRAW);
-  const GLsizei stride = 8 * sizeof(float);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  SetMeshVertexLayout();
   glBindVertexArray(0);
   g.indexCount = static_cast<int>(idx.size());
   g.version = m.version;

@@ -14,6 +14,10 @@ struct GlMesh {
   int lastUsed = 0;
 };
 
+// Points the bound vertex array's attributes 0, 1 and 2 at the position, normal and uv of
+// interleaved vertices (eight floats each) in the bound array buffer, as every mesh is laid out.
+void SetMeshVertexLayout();
+
 class GlMeshCache {
  public:
   ~GlMeshCache();

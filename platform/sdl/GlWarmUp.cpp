@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/sdl/GlApi.h"
+#include "platform/sdl/GlMeshCache.h"
 #include "platform/sdl/GlRenderer.h"
 
 namespace eng {
@@ -63,13 +64,7 @@ bool GlRenderer::WarmNextMeshState() {
     glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, warmEbo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STATIC_DRAW);
-    const GLsizei stride = 8 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    SetMeshVertexLayout();
     glBindVertexArray(0);
     warmPot_ = StandIn(2);
     warmNpot_ = StandIn(3);
