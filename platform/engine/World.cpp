@@ -110,7 +110,7 @@ void World::Frame(float dt) {
   ResumeRoutines(false);
   RunInvokes();
   RunSystems(FramePhase::Animate);
-  RunLateUpdate();
+  RunHook(lateUpdaters_, &Component::LateUpdate, &Component::visitLateUpdate_);
   RunSystems(FramePhase::Layout);
   RunSystems(FramePhase::Render);
   inEndOfFrame_ = true;
@@ -144,29 +144,22 @@ void World::RunStartAndUpdate() {
     }
   }
   if (startedAny) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
-  const size_t m = updaters_.size();
-  bool baseHook = false;
-  for (size_t i = 0; i < m; ++i) {
-    Component* c = updaters_[i];
-    if (c->started_ && c->isActiveAndEnabled()) {
-      c->Update();
-      baseHook |= !c->visitUpdate_;
-    }
-  }
-  if (baseHook) std::erase_if(updaters_, [](const Component* c) { return !c->visitUpdate_; });
+  RunHook(updaters_, &Component::Update, &Component::visitUpdate_);
 }
 
-void World::RunLateUpdate() {
-  const size_t n = lateUpdaters_.size();
+// Components added on the way are past the count: their hook runs from the next frame. One whose
+// hook turned out to be the base's empty one has cleared its flag and leaves the list.
+void World::RunHook(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*visits) {
+  const size_t n = list.size();
   bool baseHook = false;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = lateUpdaters_[i];
+    Component* c = list[i];
     if (c->started_ && c->isActiveAndEnabled()) {
-      c->LateUpdate();
-      baseHook |= !c->visitLateUpdate_;
+      (c->*hook)();
+      baseHook |= !(c->*visits);
     }
   }
-  if (baseHook) std::erase_if(lateUpdaters_, [](const Component* c) { return !c->visitLateUpdate_; });
+  if (baseHook) std::erase_if(list, [visits](const Component* c) { return !(c->*visits); });
 }
 
 // ---------------------------------------------------------------- scenes

@@ -118,7 +118,7 @@ class World {
   void RunSystems(FramePhase phase);
   void DoPendingSceneLoad();
   void RunStartAndUpdate();
-  void RunLateUpdate();
+  static void RunHook(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*visits);
   void ResumeRoutines(bool endOfFrame);
   void RunInvokes();
   void RemoveDestroyed();
