@@ -8,7 +8,9 @@
 // CPU time per frame, which a machine busy with other work inflates far less than wall time. The
 // first benchmark is a plain window that only clears and swaps, measured the same way in the same
 // run, with what its opening and first frame take beside the app's. The phases share one
-// session, in order.
+// session, in order. The GL driver's shader cache starts empty, as at a user's very first start
+// (a run of its own folder, made before the first window); MESA_SHADER_CACHE_DIR set outside the
+// run keeps that folder instead, so a cache filled by an earlier run gives a later start's figures.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
@@ -89,6 +91,24 @@ void TimedFrame(SdlBackend& backend, Frames& f) {
   f.work.push_back(WallMs() - t0);
   f.mainCpu.push_back(ThreadCpuMs() - c0);
 }
+
+// The driver's shader cache of this run's own, emptied at the end; the driver reads where its
+// cache lies when its first context opens.
+struct ShaderCache {
+  std::string dir;
+  ShaderCache() {
+    if (getenv("MESA_SHADER_CACHE_DIR")) return;
+    std::string pattern = (std::filesystem::temp_directory_path() / "egg-frame-bench-shaders-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return;
+    dir = pattern;
+    setenv("MESA_SHADER_CACHE_DIR", dir.c_str(), 1);
+  }
+  ~ShaderCache() {
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+  }
+};
+const ShaderCache kShaderCache;
 
 // A data folder of this run's own (two runs at once must not share one), with kGallerySize
 // designs in the index, each with a 256 x 256 thumbnail.

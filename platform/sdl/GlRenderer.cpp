@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/sdl/GlApi.h"
+#include "platform/sdl/GlMeshPrograms.h"
 #include "platform/sdl/GlPixelRead.h"
 #include "platform/sdl/GlShader.h"
 #include "platform/sdl/GlShaders.h"
@@ -76,7 +77,7 @@ GlRenderer::GlRenderer(bool gles) : gles_(gles) {
 }
 
 GlRenderer::~GlRenderer() {
-  FreeWarmUp();
+  warmKit_.Free();
   for (GLuint p : meshPrograms_)
     if (p) glDeleteProgram(p);
   if (ui_) glDeleteProgram(ui_);
@@ -91,20 +92,7 @@ unsigned GlRenderer::Program(MeshProgram kind) {
   // A program that does not compile is logged once; meshes that need it are not drawn.
   if (meshProgramTried_[kind]) return meshPrograms_[kind];
   meshProgramTried_[kind] = true;
-  struct Source {
-    const char* name;
-    const char* fragment;
-    const char* defines;
-  };
-  const Source kSources[kMeshPrograms] = {
-      {"standard", shaders::kStandardFragment, ""},
-      {"unlit", shaders::kStandardFragment, "#define EGG_UNLIT\n"},
-      {"egg", shaders::kEggFragment, ""},
-      {"egg without glitter", shaders::kEggFragment, "#define EGG_NO_GLITTER\n"},
-      {"water", shaders::kWaterFragment, ""},
-  };
-  const Source& s = kSources[kind];
-  meshPrograms_[kind] = CompileProgram(s.name, shaders::kMeshVertex, s.fragment, gles_, s.defines);
+  meshPrograms_[kind] = CompileMeshProgram(kind, gles_);
   return meshPrograms_[kind];
 }
 

@@ -9,7 +9,9 @@
 
 #include "platform/math/Color.h"
 #include "platform/sdl/GlMeshCache.h"
+#include "platform/sdl/GlMeshPrograms.h"
 #include "platform/sdl/GlTextureCache.h"
+#include "platform/sdl/GlWarmUp.h"
 #include "platform/sdl/GlitterScan.h"
 #include "platform/sdl/RenderItems.h"
 #include "platform/text/TextLayout.h"
@@ -55,6 +57,8 @@ class GlRenderer {
   // each such state's code at its first draw, tens of milliseconds for a scene's meshes. Called
   // on frames that draw nothing; false once every state has been drawn.
   bool WarmNextMeshState();
+  // States drawn so far by WarmNextMeshState.
+  size_t meshStatesWarmed() const { return warmed_; }
 
   GlTextureCache& textures() { return textures_; }
   GlitterScan& glitterScan() { return glitter_; }
@@ -86,12 +90,9 @@ class GlRenderer {
   void Scissor(int x, int y, int w, int h);
   void NoScissor();
 
-  void FreeWarmUp();
-
   bool gles_;
   bool ok_ = false;
   // The mesh programs, compiled at their first use (a start scene without meshes waits for none).
-  enum MeshProgram { kStandard, kUnlit, kEgg, kEggPlain, kWater, kMeshPrograms };
   unsigned Program(MeshProgram kind);
   unsigned meshPrograms_[kMeshPrograms] = {};
   bool meshProgramTried_[kMeshPrograms] = {};
@@ -117,8 +118,7 @@ class GlRenderer {
   int textCacheGeneration_ = -1;
   // The warm-up's triangle and stand-in textures (made at its first call, freed after its last).
   size_t warmed_ = 0;
-  unsigned warmVao_ = 0, warmVbo_ = 0, warmEbo_ = 0;
-  unsigned warmPot_ = 0, warmNpot_ = 0;
+  WarmUpKit warmKit_;
 };
 
 }  // namespace eng

@@ -1,6 +1,8 @@
-// The mesh shading states drawn ahead of the scenes that show them, into an empty scissor box, so a
-// software renderer's code for them is built on frames no one waits for (entering the decorating
-// scene otherwise builds it all in its first frame).
+// The mesh shading states drawn ahead of the scenes that show them, into an empty scissor box.
+// The renderer draws them on frames that draw nothing; the background warm-up draws the same
+// states in a context of its own first, so those frames only pick up code already built.
+#include "platform/sdl/GlWarmUp.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -17,66 +19,81 @@ namespace {
 enum class Tex { White, Pot, Npot };
 
 struct WarmState {
-  int program;  // the renderer's MeshProgram
+  MeshProgram program;
   bool blended;
   std::array<Tex, 3> units;  // main, mask, face
 };
 
-// Programs by the renderer's MeshProgram: standard, unlit, egg, egg without glitter, water.
 constexpr WarmState kStates[] = {
-    {3, false, {Tex::Pot, Tex::Pot, Tex::White}},   // the egg as it is dipped and painted
-    {2, false, {Tex::Pot, Tex::Pot, Tex::White}},   // ... with glitter
-    {1, false, {Tex::Npot, Tex::White, Tex::White}},  // backdrops
-    {4, true, {Tex::White, Tex::White, Tex::White}},  // the bowl's water
-    {0, false, {Tex::White, Tex::White, Tex::White}},  // plain lit meshes (the bowl)
-    {1, true, {Tex::Pot, Tex::White, Tex::White}},    // the stencil's surface
-    {3, false, {Tex::Pot, Tex::Pot, Tex::Npot}},      // the egg with a face
-    {2, false, {Tex::Pot, Tex::Pot, Tex::Npot}},
+    {kEggPlain, false, {Tex::Pot, Tex::Pot, Tex::White}},  // the egg as it is dipped and painted
+    {kEgg, false, {Tex::Pot, Tex::Pot, Tex::White}},       // ... with glitter
+    {kUnlit, false, {Tex::Npot, Tex::White, Tex::White}},  // backdrops
+    {kWater, true, {Tex::White, Tex::White, Tex::White}},  // the bowl's water
+    {kStandard, false, {Tex::White, Tex::White, Tex::White}},  // plain lit meshes (the bowl)
+    {kUnlit, true, {Tex::Pot, Tex::White, Tex::White}},    // the stencil's surface
+    {kEggPlain, false, {Tex::Pot, Tex::Pot, Tex::Npot}},   // the egg with a face
+    {kEgg, false, {Tex::Pot, Tex::Pot, Tex::Npot}},
 };
 
-unsigned StandIn(int side) {
-  const unsigned char px[9 * 4] = {};
+unsigned MakeTexture(int side, unsigned char value, GLint filter) {
+  unsigned char px[9 * 4];
+  std::fill(std::begin(px), std::end(px), value);
   unsigned id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  // Sampled as the texture cache sets up a scene's pictures: linear, no mipmaps, repeating.
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   return id;
 }
 }  // namespace
 
-bool GlRenderer::WarmNextMeshState() {
-  if (warmed_ >= std::size(kStates)) return false;
-  if (!warmVao_) {
-    // One triangle, laid out as the mesh cache lays out every mesh.
-    const float vertices[3 * 8] = {-0.5f, -0.5f, 0, 0, 0, 1, 0, 0,  //
-                                   0.5f,  -0.5f, 0, 0, 0, 1, 1, 0,  //
-                                   0,     0.5f,  0, 0, 0, 1, 0, 1};
-    const unsigned indices[3] = {0, 1, 2};
-    glGenVertexArrays(1, &warmVao_);
-    glGenBuffers(1, &warmVbo_);
-    glGenBuffers(1, &warmEbo_);
-    glBindVertexArray(warmVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, warmVbo_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, warmEbo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STATIC_DRAW);
-    SetMeshVertexLayout();
-    glBindVertexArray(0);
-    warmPot_ = StandIn(2);
-    warmNpot_ = StandIn(3);
-  }
-  const WarmState& s = kStates[warmed_++];
-  const GLuint prog = Program(static_cast<MeshProgram>(s.program));
-  if (!prog) return warmed_ < std::size(kStates);  // logged; its meshes are not drawn either
-  const GLuint textures[] = {white_, warmPot_, warmNpot_};
+size_t MeshWarmStateCount() { return std::size(kStates); }
+MeshProgram MeshWarmStateProgram(size_t i) { return kStates[i].program; }
+
+void WarmUpKit::Make(unsigned existingWhite) {
+  // One triangle, laid out as the mesh cache lays out every mesh.
+  const float vertices[3 * 8] = {-0.5f, -0.5f, 0, 0, 0, 1, 0, 0,  //
+                                 0.5f,  -0.5f, 0, 0, 0, 1, 1, 0,  //
+                                 0,     0.5f,  0, 0, 0, 1, 0, 1};
+  const unsigned indices[3] = {0, 1, 2};
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(1, &vbo);
+  glGenBuffers(1, &ebo);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STATIC_DRAW);
+  SetMeshVertexLayout();
+  glBindVertexArray(0);
+  // Sampled as the renderer samples them: its white texture nearest, a scene's pictures linear,
+  // without mipmaps, repeating.
+  ownsWhite = existingWhite == 0;
+  white = ownsWhite ? MakeTexture(1, 255, GL_NEAREST) : existingWhite;
+  pot = MakeTexture(2, 0, GL_LINEAR);
+  npot = MakeTexture(3, 0, GL_LINEAR);
+}
+
+void WarmUpKit::Free() {
+  if (vao) glDeleteVertexArrays(1, &vao);
+  if (vbo) glDeleteBuffers(1, &vbo);
+  if (ebo) glDeleteBuffers(1, &ebo);
+  for (unsigned* t : {&pot, &npot})
+    if (*t) glDeleteTextures(1, t);
+  if (ownsWhite && white) glDeleteTextures(1, &white);
+  vao = vbo = ebo = pot = npot = white = 0;
+  ownsWhite = false;
+}
+
+void DrawMeshWarmState(size_t i, unsigned prog, const WarmUpKit& kit, int width, int height) {
+  const WarmState& s = kStates[i];
+  const GLuint textures[] = {kit.white, kit.pot, kit.npot};
 
   // The default framebuffer, as scenes draw into it, with nothing of it in reach.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, std::max(1, width_), std::max(1, height_));
+  glViewport(0, 0, std::max(1, width), std::max(1, height));
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, 0, 0);
   glEnable(GL_DEPTH_TEST);
@@ -109,7 +126,7 @@ bool GlRenderer::WarmNextMeshState() {
     glBindTexture(GL_TEXTURE_2D, textures[static_cast<int>(s.units[unit])]);
   }
   glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(warmVao_);
+  glBindVertexArray(kit.vao);
   glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
 
@@ -117,18 +134,17 @@ bool GlRenderer::WarmNextMeshState() {
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  if (warmed_ < std::size(kStates)) return true;
-  FreeWarmUp();
-  return false;
 }
 
-void GlRenderer::FreeWarmUp() {
-  if (warmVao_) glDeleteVertexArrays(1, &warmVao_);
-  if (warmVbo_) glDeleteBuffers(1, &warmVbo_);
-  if (warmEbo_) glDeleteBuffers(1, &warmEbo_);
-  for (unsigned* t : {&warmPot_, &warmNpot_})
-    if (*t) glDeleteTextures(1, t);
-  warmVao_ = warmVbo_ = warmEbo_ = warmPot_ = warmNpot_ = 0;
+bool GlRenderer::WarmNextMeshState() {
+  if (warmed_ >= MeshWarmStateCount()) return false;
+  if (!warmKit_.made()) warmKit_.Make(white_);
+  const size_t i = warmed_++;
+  // A program that does not build is logged; its meshes are not drawn either.
+  if (const GLuint prog = Program(MeshWarmStateProgram(i))) DrawMeshWarmState(i, prog, warmKit_, width_, height_);
+  if (warmed_ < MeshWarmStateCount()) return true;
+  warmKit_.Free();
+  return false;
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL2/SDL.h>
+#include <time.h>
 
 #include <algorithm>
 #ifdef __EMSCRIPTEN__
@@ -15,7 +16,9 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/graphics/FrameCapture.h"
 #include "platform/sdl/GlApi.h"
+#include "platform/sdl/GlBackgroundWarmUp.h"
 #include "platform/sdl/GlFrameCapture.h"
+#include "platform/sdl/GlWarmUp.h"
 #include "platform/sdl/SceneDraw.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/UiDraw.h"
@@ -25,6 +28,27 @@
 
 namespace eng {
 namespace {
+#ifdef __EMSCRIPTEN__
+// The page has no threads.
+constexpr WarmUpMode kDefaultWarmUp = WarmUpMode::Frames;
+#else
+constexpr WarmUpMode kDefaultWarmUp = WarmUpMode::Thread;
+#endif
+// How long after the thread's last state the frames wait before drawing it.
+constexpr uint64_t kWarmUpStoreMs = 250;
+// A state that takes longer than this to draw ahead was built, not loaded: warm no more frames.
+constexpr double kWarmFrameBudgetMs = 30;
+
+double FrameThreadMs() {
+#ifdef __EMSCRIPTEN__
+  return emscripten_get_now();
+#else
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+#endif
+}
+
 struct ContextKind {
   int profile, major, minor;
   bool gles;
@@ -122,6 +146,11 @@ bool SdlBackend::Init(const BackendConfig& config) {
   }) != 0);
 #endif
   if (const char* redraw = SDL_getenv("EGG_REDRAW")) redrawEveryFrame = std::string(redraw) == "always";
+  warmUpMode_ = kDefaultWarmUp;
+  if (const char* warm = SDL_getenv("EGG_WARM_UP")) {
+    const std::string w = warm;
+    warmUpMode_ = w == "off" ? WarmUpMode::Off : w == "frames" ? WarmUpMode::Frames : kDefaultWarmUp;
+  }
   if (config.sound) {
     auto audio = std::make_shared<SdlAudioDevice>();
     if (audio->open()) {
@@ -130,6 +159,8 @@ bool SdlBackend::Init(const BackendConfig& config) {
     }
   }
   UpdateGeometry();
+  // A new window has no picture yet, whatever an earlier one of this backend showed.
+  gate_.Invalidate();
   lastCounter_ = SDL_GetPerformanceCounter();
   return true;
 }
@@ -234,7 +265,46 @@ void SdlBackend::Render() {
   if (drawn_) FinishDrawing();
   // A frame that draws nothing (the first one always draws) has time to spare for the shading
   // the next scene will need.
-  else renderer_->WarmNextMeshState();
+  else WarmAhead();
+}
+
+void SdlBackend::WarmAhead() {
+  const size_t count = MeshWarmStateCount();
+  const size_t next = renderer_->meshStatesWarmed();
+  if (warmUpMode_ == WarmUpMode::Off || next >= count) {
+    warmUp_.reset();
+    return;
+  }
+#ifndef __EMSCRIPTEN__
+  if (warmUpMode_ == WarmUpMode::Thread) {
+    if (!warmUp_) {
+      warmUp_ = std::make_unique<GlBackgroundWarmUp>(gles_);
+      return;
+    }
+    // Drawn here only once the thread has built it and the driver has had time to store what
+    // it built (its cache writes on a thread of its own): the frame then loads the code.
+    if (warmUp_->done() && !warmUpDoneAt_) warmUpDoneAt_ = SDL_GetTicks64();
+    const bool stored =
+        warmUp_->statesBuilt() > next + 1 || (warmUpDoneAt_ && SDL_GetTicks64() - warmUpDoneAt_ >= kWarmUpStoreMs);
+    if (!stored) return;
+  }
+#endif
+  // The frame thread's own CPU time where there is one: a busy machine inflates wall time, and
+  // loading a state's code costs a few milliseconds where building it costs fifty or more.
+  const double t0 = FrameThreadMs();
+  renderer_->WarmNextMeshState();
+  const double ms = FrameThreadMs() - t0;
+  warmFrameMs_ = std::max(warmFrameMs_, ms);
+  if (ms > kWarmFrameBudgetMs) {
+    // The driver built the code here after all (its cache is off, or out of reach): the rest is
+    // left to the scenes' own first frames rather than stall more frames of this one.
+    Log::Warning("Drawing a shading state ahead took " + std::to_string(static_cast<int>(ms)) +
+                 " ms; the rest is built when a scene first draws it");
+    warmUpMode_ = WarmUpMode::Off;
+  } else if (renderer_->meshStatesWarmed() >= count) {
+    Log::Info("Shading drawn ahead; the slowest state took " + std::to_string(static_cast<int>(warmFrameMs_ + 0.5)) +
+              " ms of a frame");
+  }
 }
 
 void SdlBackend::KeepPicture(bool keep) {
@@ -287,6 +357,7 @@ std::vector<Color32> SdlBackend::ReadPixels(int x, int y, int w, int h) {
 }
 
 void SdlBackend::Shutdown() {
+  warmUp_.reset();
   if (renderer_) FrameCapture::Set(nullptr);
   if (audio_) AudioDevice::Set(nullptr);
   audio_.reset();

@@ -18,6 +18,13 @@ struct SDL_Window;
 
 namespace eng {
 
+// How the mesh shading states are built ahead of the scenes that draw them (EGG_WARM_UP=off,
+// frames or thread): not at all; drawn on frames that draw nothing; or built first on a thread
+// of their own, each then drawn on such a frame once the thread has built it. In the page there
+// are no threads: frames, or off (see SdlBackend.cpp).
+enum class WarmUpMode { Off, Frames, Thread };
+
+class GlBackgroundWarmUp;
 class GlRenderer;
 class SdlInput;
 class SdlAudioDevice;
@@ -67,11 +74,17 @@ class SdlBackend : public Backend {
   void BeginDrawing(std::optional<PixelBox> clip = {});
   void DrawPassAt(size_t pass);
   void FinishDrawing();
+  // On a frame that draws nothing: the next step of building the shading a later scene needs.
+  void WarmAhead();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   std::unique_ptr<SdlInput> input_;
   std::unique_ptr<GlRenderer> renderer_;
+  std::unique_ptr<GlBackgroundWarmUp> warmUp_;  // while its thread builds, until the frames caught up
+  WarmUpMode warmUpMode_ = WarmUpMode::Thread;
+  uint64_t warmUpDoneAt_ = 0;  // SDL ticks when the thread had built every state
+  double warmFrameMs_ = 0;     // the longest a frame spent drawing a state ahead
   std::string glVersion_;
   bool gles_ = false;
   bool quit_ = false;

@@ -1,10 +1,13 @@
 // A still screen is not drawn again: a frame is drawn when anything it shows changed (a texture
 // applied, an object moved or switched off, an interface colour or text), glitter in view
 // twinkles at the lower rate, the cameras hear of every frame, and a read-back in an undrawn
-// frame still sees the frame's picture.
+// frame still sees the frame's picture; the shading built ahead on undrawn frames reaches no pixel.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <thread>
 
 #include "platform/engine/GameObject.h"
 #include "platform/graphics/FrameCapture.h"
@@ -13,6 +16,7 @@
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/scene3d/ShaderNames.h"
 #include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/GlWarmUp.h"
 #include "platform/sdl/RedrawGate.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Canvas.h"
@@ -258,4 +262,36 @@ TEST_F(RedrawTest, OverAKeptPictureChangedRowsRedrawOnlyTheirBoxAndMatchAWholeRe
   image->color = {0, 1, 0, 1};
   ASSERT_TRUE(render());
   EXPECT_FALSE(backend.lastClip().has_value());
+}
+
+// Undrawn frames build the shading later scenes need ahead of them: on its own thread first, then
+// each state once in the window's context. None of it reaches the picture, the frames stay
+// undrawn, and the window's context stays the frame thread's. Switched off, none of it happens.
+TEST_F(RedrawTest, IdleFramesBuildTheShadingAheadWithoutTouchingThePicture) {
+  struct Case {
+    const char* mode;
+    size_t warmed;
+  } cases[] = {{"thread", MeshWarmStateCount()}, {"off", 0}};
+  for (const Case& c : cases) {
+    backend.Shutdown();
+    setenv("EGG_WARM_UP", c.mode, 1);
+    BackendConfig config;
+    config.sound = false;
+    ASSERT_TRUE(backend.Init(config)) << c.mode;
+    unsetenv("EGG_WARM_UP");
+    ASSERT_TRUE(Frame()) << c.mode;
+    const Color32 quadPixel = Pixel(120, 480), blank = Pixel(500, 100);
+    // The thread's work takes the driver a second or two; frames pass in real time meanwhile.
+    int undrawn = 0;
+    for (int i = 0; i < 3000 && backend.renderer()->meshStatesWarmed() < MeshWarmStateCount(); ++i) {
+      undrawn += Frame() ? 0 : 1;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      if (c.warmed == 0 && i == 200) break;
+    }
+    EXPECT_EQ(backend.renderer()->meshStatesWarmed(), c.warmed) << c.mode;
+    EXPECT_FALSE(Frame()) << c.mode;
+    EXPECT_EQ(Pixel(120, 480), quadPixel) << c.mode;
+    EXPECT_EQ(Pixel(500, 100), blank) << c.mode;
+    EXPECT_GT(undrawn, 0) << c.mode;
+  }
 }
