@@ -53,6 +53,9 @@ async function compareWithDesktop(name, profile) {
       }
     }
     assert.ok(!web.log.some((l) => l.startsWith("page error")), web.log.filter((l) => l.startsWith("page error")).join("\n"));
+    // The page draws no shading ahead on its idle frames (the desktop does, on a thread).
+    const ahead = web.log.filter((l) => /[Ss]hading (drawn|state) ahead/.test(l));
+    assert.deepEqual(ahead, [], "the page drew shading ahead");
     return web;
   } finally {
     await browser.close();
