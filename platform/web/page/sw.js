@@ -1,5 +1,5 @@
 // The page's service worker: the first visit stores every file of the page, so later starts need
-// no network. @VERSION@ changes with the files (scripts/web), which makes a new cache and drops
+// no network. The cache is named after the files (scripts/web): a change makes a new cache and drops
 // the old one; until then the stored files answer first.
 const CACHE = "eggstudio-@VERSION@";
 const FILES = @FILES@;
