@@ -25,7 +25,9 @@
 #include <emscripten.h>
 
 #include "ads/desktop/DesktopNativeActivity.h"
+#include "core/Aplikacija.h"
 #include "platform/web/BrowserLoop.h"
+#include "platform/web/UnsavedWork.h"
 #include "platform/web/WebOpeners.h"
 #include "platform/web/WebStorage.h"
 #endif
@@ -126,6 +128,11 @@ int main(int argc, char** argv) {
   DesktopNativeActivity::SetPicturesNotice(false);
   // The folder's copies would only pile up in the page's memory, one per share.
   DesktopNativeActivity::SetKeepSharedCopies(false);
+  // Another tab's "Play here" asks first while an egg here has changes not saved.
+  eng::web::SetUnsavedWork([] {
+    Aplikacija* app = Aplikacija::Instance();
+    return app && app->HasUnsavedChanges();
+  });
 #endif
   eng::World::Get().LoadScene(0);
   std::unique_ptr<eng::JourneyRunner> runner;

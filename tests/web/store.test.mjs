@@ -1,6 +1,7 @@
 // Two starts of the page on one browser profile: a second tab waits, saying so, while the first
 // owns the store, and finds the first one's designs when it starts, or takes the store over with
-// "Play here"; a store that cannot be read is left as it was, and the log says so; a damaged
+// "Play here" (which asks first while the first tab's egg is not saved, and says so when that tab
+// does not answer); a store that cannot be read is left as it was, and the log says so; a damaged
 // index is answered as the desktop answers it.
 //   EGG_WEB_PAGE=build-web/page node --test tests/web/store.test.mjs
 import assert from "node:assert/strict";
@@ -159,6 +160,95 @@ describe("one profile, two starts", { concurrency: 2 }, () => {
     const { index, files } = await readStore(server.url, profile);
     assert.deepEqual(numbers(index), [0, 1, 2], index);
     assert.ok(files.includes("EggSave2.xml"), `EggSave2.xml is missing from the store: ${files}`);
+  });
+});
+
+describe("Play here asks before anything is lost", { concurrency: 2 }, () => {
+  // Opens a first tab that plays `journey` (it never ends by itself), then a second one that
+  // waits for it; resolves to both pages, the first one's replay and the second one's.
+  const twoTabs = async (browser, journey) => {
+    let firstPage, second, started;
+    const running = new Promise((r) => { started = r; });
+    const first = replay(browser, server.url, journey, {
+      keepOpen: true, settle: false, beforeLoad: (page) => { firstPage = page; },
+      onLog: (line) => { if (line.includes("eggstudio starting")) started(); },
+    });
+    await Promise.race([running, first]);
+    const late = replay(browser, server.url, "wait 1\nquit\n", { keepOpen: true, beforeLoad: (page) => { second = page; } });
+    while (!second || second.url() === "about:blank") await sleep(50);
+    return { firstPage, first, second, late };
+  };
+  const notice = (page) => page.evaluate(() => {
+    const e = document.getElementById("egg-elsewhere");
+    const b = e.querySelector("button");
+    return { shown: !e.hidden, words: e.querySelector(".egg-words").textContent, button: !b.hidden && !b.disabled };
+  });
+  const started = (page) => page.evaluate(() => typeof Module !== "undefined" && !!Module.calledRun);
+
+  test("an egg not saved in the first tab is kept until the second tab's player says to go on", { timeout: 300000 }, async () => {
+    const browser = await launch(newProfile());
+    try {
+      // Dyed and painted, never saved; the journey waits on the pattern screen.
+      const painting = ["wait 1", "tap Canvas/MainMenu/ButtonPlay", "wait 2.5", "tap Canvas/KuvanjeMenu/ScrolHolderAllColor/Mask/Scroll 3",
+        "wait 3.5", "tap Canvas/KuvanjeMenu/TopBar/ButtonNext", "wait 1.5", "drag 330 660 750 660 8", "wait 600", "quit", ""].join("\n");
+      const { firstPage, first, second, late } = await twoTabs(browser, painting);
+      await firstPage.bringToFront();
+      await firstPage.waitForFunction(() => Module._egg_has_unsaved_work() === 1, { timeout: 180000, polling: 50 });
+      await second.bringToFront();
+      await second.waitForSelector("#egg-elsewhere:not([hidden]) button:not([hidden])", { timeout: 30000 });
+      await second.click("#egg-elsewhere button");
+      await second.waitForFunction(() => eggOneTab.state === "unsaved", { timeout: 30000, polling: 50 });
+      const asked = await notice(second);
+      assert.ok(asked.shown && asked.button, JSON.stringify(asked));
+      assert.match(asked.words, /not saved yet/);
+      // The first tab plays on with its egg, and the second has not started.
+      await firstPage.bringToFront();
+      const frames = await firstPage.evaluate(() => Module._egg_frame_count());
+      await sleep(1500);
+      assert.ok(await firstPage.evaluate(() => Module._egg_frame_count()) > frames, "the first tab stopped");
+      assert.equal(await firstPage.evaluate(() => eggOneTab.state), "");
+      assert.equal(await started(second), false);
+      // Asked again, the first tab lets go.
+      await second.bringToFront();
+      await second.click("#egg-elsewhere button");
+      const b = await late;
+      assert.equal(b.code, 0, b.log.slice(-30).join("\n"));
+      assert.equal(await firstPage.evaluate(() => eggOneTab.state), "taken");
+      await b.page.close();
+      await firstPage.close();
+      assert.equal((await first).code, null);
+    } finally {
+      await browser.close();
+    }
+  });
+
+  test("a first tab that does not answer is said to be so, and lets go once it wakes", { timeout: 300000 }, async () => {
+    const browser = await launch(newProfile());
+    try {
+      const { firstPage, first, second, late } = await twoTabs(browser, "wait 600\nquit\n");
+      await firstPage.bringToFront();
+      await firstPage.waitForFunction(() => Module.calledRun && Module._egg_frame_count() > 10, { timeout: 180000, polling: 50 });
+      // Frozen as the browser freezes a tab in the background: its lock held, no task of it run.
+      const frozen = await firstPage.createCDPSession();
+      await second.bringToFront();
+      await frozen.send("Page.setWebLifecycleState", { state: "frozen" });
+      await second.waitForSelector("#egg-elsewhere:not([hidden]) button:not([hidden])", { timeout: 30000 });
+      await second.click("#egg-elsewhere button");
+      await second.waitForFunction(() => eggOneTab.state === "silent", { timeout: 30000, polling: 50 });
+      const said = await notice(second);
+      assert.ok(said.shown && said.button, JSON.stringify(said));
+      assert.match(said.words, /not answering/);
+      assert.equal(await started(second), false);
+      await frozen.send("Page.setWebLifecycleState", { state: "active" });
+      const b = await late;
+      assert.equal(b.code, 0, b.log.slice(-30).join("\n"));
+      assert.ok(b.log.some((l) => l.includes("the other tab has let go")), b.log.slice(-30).join("\n"));
+      await b.page.close();
+      await firstPage.close();
+      assert.equal((await first).code, null);
+    } finally {
+      await browser.close();
+    }
   });
 });
 
