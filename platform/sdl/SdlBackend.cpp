@@ -33,9 +33,9 @@ namespace {
 constexpr WarmUpMode kDefaultWarmUp = WarmUpMode::Frames;
 #else
 constexpr WarmUpMode kDefaultWarmUp = WarmUpMode::Thread;
-#endif
 // How long after the thread's last state the frames wait before drawing it.
 constexpr uint64_t kWarmUpStoreMs = 250;
+#endif
 // A state that takes longer than this to draw ahead was built, not loaded: warm no more frames.
 constexpr double kWarmFrameBudgetMs = 30;
 
