@@ -84,6 +84,18 @@ function(egg_test name)
     # passes at -O3 cost over a minute of CPU per test program and buy nothing a test checks.
     target_link_options(test_${name} PRIVATE -O1 -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
       -sINITIAL_MEMORY=134217728 -sEXIT_RUNTIME=1)
+    # gtest's, gmock's and the standard library's headers, parsed and their templates instantiated
+    # once for every test program (the first one builds them; the others share its compiler
+    # options): two thirds of a test file's compile was spent there.
+    get_property(pch_owner GLOBAL PROPERTY EGG_TEST_PCH_OWNER)
+    if(pch_owner)
+      target_precompile_headers(test_${name} REUSE_FROM ${pch_owner})
+    else()
+      target_precompile_headers(test_${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <algorithm> <array>
+        <chrono> <cmath> <filesystem> <fstream> <functional> <map> <memory> <optional> <set> <span>
+        <sstream> <string> <string_view> <unordered_map> <variant> <vector>)
+      set_property(GLOBAL PROPERTY EGG_TEST_PCH_OWNER test_${name})
+    endif()
   endif()
   egg_warnings(test_${name})
   include(GoogleTest)
@@ -96,7 +108,13 @@ function(egg_test name)
   endif()
   # One variable per property: the discovered tests' properties cannot hold a list here.
   set(props ENVIRONMENT "SDL_VIDEODRIVER=offscreen" ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
-  if(ARG_FIRST)
+  if(EGG_WEB)
+    # Under node one entry per program: each start of node compiles the whole wasm module again,
+    # which costs more than most of the cases it would run. gtest runs every case in it and names
+    # each failed one in the output ctest shows.
+    add_test(NAME test_${name} COMMAND test_${name})
+    set_tests_properties(test_${name} PROPERTIES ${props} COST ${ARG_COST})
+  elseif(ARG_FIRST)
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${ARG_FIRST}"
       PROPERTIES ${props} COST 1000 PROCESSORS 2)
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${ARG_FIRST}" PROPERTIES ${props} COST ${ARG_COST})
