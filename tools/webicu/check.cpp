@@ -2,8 +2,10 @@
 // date written with the app's own patterns (short date, medium time), those dates read back, and
 // the Arabic shaping and bidi the text layout uses. Run once on the full data file and once on
 // the cut one (ICU_DATA), the two outputs must be the same. Run it with a libicudata that holds no
-// data (LD_LIBRARY_PATH): ICU looks there for any item the file lacks.
-//   check FAMILY...   (language codes, e.g. ar de en; ICU_DATA names the data folder)
+// data (LD_LIBRARY_PATH): ICU looks there for any item the file lacks. Built for the page's own
+// ICU and run under node, it shows that library answers as the system's does.
+//   check [--data DIR] FAMILY...   (language codes, e.g. ar de en; the data folder is DIR, else
+//                                   ICU_DATA's)
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include <unicode/datefmt.h>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
+#include <unicode/putil.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 #include <unicode/ubidi.h>
@@ -75,12 +78,17 @@ void Arabic() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  int first = 1;
+  if (argc > 2 && std::string(argv[1]) == "--data") {
+    u_setDataDirectory(argv[2]);
+    first = 3;
+  }
   for (const char* zone : {"UTC", "Europe/Belgrade", "America/Sao_Paulo", "Asia/Tokyo"}) {
     icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone(zone));
     std::printf("zone %s\n", zone);
     int32_t count = 0;
     const icu::Locale* all = icu::Locale::getAvailableLocales(count);
-    for (int a = 1; a < argc; ++a) {
+    for (int a = first; a < argc; ++a) {
       const std::string family = argv[a];
       Dates(icu::Locale(family.c_str()));
       for (int32_t i = 0; i < count; ++i)

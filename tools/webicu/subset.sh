@@ -25,7 +25,7 @@ if [ "${have%%.*}" != "$major" ] || [ ! -f "$stub/libicudata.so.$major" ] || [ !
     "and $stub/libicudata.so.$major" >&2
   exit 1
 fi
-families=(ar de el en es fr it ja ko pl pt ru sr tr zh)
+read -r -a families < "$here/families"  # the app's fifteen language families
 keep="^(root|pool|res_index|$(IFS='|'; echo "${families[*]}"))([_.]|\$)"
 unused='^(metaZones|windowsZones|genderList|grammaticalFeatures|langInfo|pluralRanges|plurals|currencyNumericCodes)\.res$'
 mkdir -p "$out"
