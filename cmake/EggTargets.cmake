@@ -34,6 +34,11 @@ if(EGG_SANITIZE)
   set(EGG_SANITIZER_GL_RUN "${CMAKE_BINARY_DIR}/sanitized-gl-test")
 endif()
 
+# The standard headers most files include: precompiled once in the page's build (emscripten's
+# clang parses each of them again for every file otherwise).
+set(EGG_STD_HEADERS <algorithm> <array> <chrono> <cmath> <filesystem> <fstream> <functional> <map>
+  <memory> <optional> <set> <span> <sstream> <string> <string_view> <unordered_map> <variant> <vector>)
+
 # egg_library(<folder> [RECURSE] [EXCLUDE <subdir>...] [EXCLUDE_FILES <file>...] [DEPS <targets>...]
 #             [PKG <pkg-config names>...])
 # Builds every .cpp of the folder into the static library egg_<folder>. DEPS are the folder's own
@@ -60,6 +65,15 @@ function(egg_library name)
     target_link_libraries(egg_${name} PUBLIC PkgConfig::egg_${name}_pkg)
   endif()
   egg_warnings(egg_${name})
+  # In the page's build the standard library's headers are half of a file's compile: parsed once,
+  # by egg_platform, for every library that builds with its options (those that use it).
+  if(EGG_WEB AND (name STREQUAL "platform" OR "egg_platform" IN_LIST ARG_DEPS))
+    if(name STREQUAL "platform")
+      target_precompile_headers(egg_${name} PRIVATE ${EGG_STD_HEADERS})
+    else()
+      target_precompile_headers(egg_${name} REUSE_FROM egg_platform)
+    endif()
+  endif()
 endfunction()
 
 # egg_test(<name> [GL] [COST <n>] [FIRST <gtest filter>] DEPS <targets>...): every .cpp of the
@@ -91,9 +105,7 @@ function(egg_test name)
     if(pch_owner)
       target_precompile_headers(test_${name} REUSE_FROM ${pch_owner})
     else()
-      target_precompile_headers(test_${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <algorithm> <array>
-        <chrono> <cmath> <filesystem> <fstream> <functional> <map> <memory> <optional> <set> <span>
-        <sstream> <string> <string_view> <unordered_map> <variant> <vector>)
+      target_precompile_headers(test_${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${EGG_STD_HEADERS})
       set_property(GLOBAL PROPERTY EGG_TEST_PCH_OWNER test_${name})
     endif()
   endif()
