@@ -6,23 +6,35 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "platform/text/FontLibrary.h"
 
 namespace eng {
 
-GlyphAtlas::GlyphAtlas(int size) : size_(size), pixels_(static_cast<size_t>(size) * size, 0) {
-  dirtyFirst_ = 0;
-  dirtyLast_ = size_ - 1;
+GlyphAtlas::GlyphAtlas(int size)
+    : size_(std::max(1, size)),
+      pixels_(static_cast<uint8_t*>(std::calloc(static_cast<size_t>(size_) * size_, 1))) {
+  if (!pixels_) throw std::bad_alloc();
+  ClearDirty();
 }
 
 void GlyphAtlas::Reset() {
-  std::fill(pixels_.begin(), pixels_.end(), 0);
+  // Only the rows glyphs reached hold anything.
+  std::memset(pixels_.get(), 0, static_cast<size_t>(reportedRows_) * size_);
   glyphs_.clear();
   shelfX_ = shelfY_ = shelfH_ = 0;
-  dirtyFirst_ = 0;
-  dirtyLast_ = size_ - 1;
+  reportedRows_ = 0;
+  ClearDirty();
   ++generation_;
+}
+
+void GlyphAtlas::MarkDirty(int first, int last) {
+  // Rows above that were never reported (cleared ones, a shelf's padding) go up with these.
+  first = std::min(first, reportedRows_);
+  dirtyFirst_ = std::min(dirtyFirst_, first);
+  dirtyLast_ = std::max(dirtyLast_, last);
+  reportedRows_ = std::max(reportedRows_, last + 1);
 }
 
 bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
@@ -61,8 +73,8 @@ const AtlasGlyph* GlyphAtlas::Get(SizedFace& face, uint32_t glyphIndex) {
     for (int row = 0; row < g.h; ++row)
       std::memcpy(&pixels_[static_cast<size_t>(g.y + row) * size_ + g.x], bm.buffer + row * bm.pitch,
                   static_cast<size_t>(g.w));
-    dirtyFirst_ = std::min(dirtyFirst_, g.y);
-    dirtyLast_ = std::max(dirtyLast_, g.y + g.h - 1);
+    // With the padding row below: a glyph's lower edge samples it.
+    MarkDirty(g.y, std::min(size_ - 1, g.y + g.h));
   }
   return &glyphs_.emplace(key, g).first->second;
 }
