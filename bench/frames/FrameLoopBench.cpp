@@ -150,6 +150,9 @@ struct Session {
   std::string error;
   std::string folder;
   double startMs = 0, startCpuMs = 0;
+  // The start's two parts, wall and frame-thread CPU ms: the window with its context and
+  // renderer; the first frame, which builds the first scene and draws it.
+  std::pair<double, double> openMs, frameMs;
 
   Session() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -172,6 +175,7 @@ struct Session {
       error = "no window";
       return;
     }
+    const double t1 = WallMs(), c1 = ThreadCpuMs();
     RegisterScenes();
     InstallDesktopServices(false);
     World::Get().LoadScene(0);
@@ -180,6 +184,8 @@ struct Session {
     TimedFrame(backend, first);
     startMs = WallMs() - t0;
     startCpuMs = ThreadCpuMs() - c0;
+    openMs = {t1 - t0, c1 - c0};
+    frameMs = {WallMs() - t1, ThreadCpuMs() - c1};
     ok = true;
   }
   ~Session() {
@@ -281,6 +287,10 @@ void BM_Start(benchmark::State& state) {
   }
   state.counters["first_frame_ms"] = s.startMs;
   state.counters["first_frame_main_cpu_ms"] = s.startCpuMs;
+  for (const auto& [name, part] : {std::pair{"open", s.openMs}, {"frame", s.frameMs}}) {
+    state.counters[std::string(name) + "_ms"] = part.first;
+    state.counters[std::string(name) + "_main_cpu_ms"] = part.second;
+  }
   state.counters["rss_mb"] = static_cast<double>(RssMb());
 }
 BENCHMARK(BM_Start)->Iterations(1)->Unit(benchmark::kMillisecond);
