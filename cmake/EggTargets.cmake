@@ -39,6 +39,47 @@ endif()
 set(EGG_STD_HEADERS <algorithm> <array> <chrono> <cmath> <filesystem> <fstream> <functional> <map>
   <memory> <optional> <set> <span> <sstream> <string> <string_view> <unordered_map> <variant> <vector>)
 
+# egg_unity(<target>): under EGG_UNITY the target's sources compile as one unit per folder they
+# sit in: each header is parsed, and each inline function it defines compiled, once per folder
+# rather than once per file. Names at file scope (anonymous namespaces, statics) then share that
+# unit and must differ across the folder's files.
+function(egg_unity target)
+  if(NOT EGG_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # gcc takes a file included into the unit for a header, and then reports the types of its
+    # own anonymous namespace in a coroutine's frame as if a header had defined them.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+  get_target_property(srcs ${target} SOURCES)
+  foreach(src IN LISTS srcs)
+    get_filename_component(dir "${src}" DIRECTORY)
+    file(RELATIVE_PATH group "${CMAKE_SOURCE_DIR}" "${dir}")
+    string(MAKE_C_IDENTIFIER "${group}" group)
+    set_property(SOURCE "${src}" PROPERTY UNITY_GROUP "${group}")
+  endforeach()
+endfunction()
+
+# egg_compile_alone(<file>...): files of the current folder that keep a file-scope name another
+# file of their folder uses too; under EGG_UNITY they compile on their own.
+function(egg_compile_alone)
+  foreach(f IN LISTS ARGN)
+    set_property(SOURCE "${CMAKE_CURRENT_SOURCE_DIR}/${f}" PROPERTY SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
+
+# egg_unit(<name> <file>...): files of the current folder that share a unit of their own under
+# EGG_UNITY, apart from the folder's other files (two helper headers that define one name alike).
+function(egg_unit name)
+  file(RELATIVE_PATH group "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  string(MAKE_C_IDENTIFIER "${group}_${name}" group)
+  foreach(f IN LISTS ARGN)
+    set_property(SOURCE "${CMAKE_CURRENT_SOURCE_DIR}/${f}" PROPERTY UNITY_GROUP "${group}")
+  endforeach()
+endfunction()
+
 # egg_library(<folder> [RECURSE] [EXCLUDE <subdir>...] [EXCLUDE_FILES <file>...] [DEPS <targets>...]
 #             [PKG <pkg-config names>...])
 # Builds every .cpp of the folder into the static library egg_<folder>. DEPS are the folder's own
@@ -74,6 +115,7 @@ function(egg_library name)
       target_precompile_headers(egg_${name} REUSE_FROM egg_platform)
     endif()
   endif()
+  egg_unity(egg_${name})
 endfunction()
 
 # egg_test(<name> [GL] [COST <n>] [FIRST <gtest filter>] DEPS <targets>...): every .cpp of the
@@ -110,6 +152,7 @@ function(egg_test name)
     endif()
   endif()
   egg_warnings(test_${name})
+  egg_unity(test_${name})
   include(GoogleTest)
   if(EGG_SANITIZE)
     if(ARG_GL OR "egg_platform_sdl" IN_LIST ARG_DEPS)
@@ -143,4 +186,5 @@ function(egg_bench name)
   add_executable(bench_${name} ${srcs})
   target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   egg_warnings(bench_${name})
+  egg_unity(bench_${name})
 endfunction()
