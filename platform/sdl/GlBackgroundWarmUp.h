@@ -24,6 +24,11 @@ class GlBackgroundWarmUp {
   // the ones it did not reach (no context, a program that does not build) count as well.
   size_t statesBuilt() const { return built_.load(std::memory_order_acquire); }
   bool done() const { return done_.load(std::memory_order_acquire); }
+  // Known once statesBuilt() > 0: whether the driver hands what this thread built to other
+  // contexts (its shader cache is on and within reach). When it does not, the thread stops there
+  // and drawing the states on the window's frames would build them there after all; nor without
+  // a hidden window or a context of its own.
+  bool reused() const { return reused_.load(std::memory_order_acquire); }
 
  private:
   void Run(bool gles);
@@ -32,6 +37,7 @@ class GlBackgroundWarmUp {
   std::atomic<size_t> built_{0};
   std::atomic<bool> done_{false};
   std::atomic<bool> stop_{false};
+  std::atomic<bool> reused_{true};
   std::future<void> job_;
 };
 

@@ -29,8 +29,10 @@
 namespace eng {
 namespace {
 #ifdef __EMSCRIPTEN__
-// The page has no threads.
-constexpr WarmUpMode kDefaultWarmUp = WarmUpMode::Frames;
+// The page has no threads, and drawing ahead on its idle frames costs it frames: each such draw
+// marks the canvas changed, a browser compositing in software reads it back, and that read waits
+// for the state to be built. Its scenes build their shading in their first frame.
+constexpr WarmUpMode kDefaultWarmUp = WarmUpMode::Off;
 #else
 constexpr WarmUpMode kDefaultWarmUp = WarmUpMode::Thread;
 // How long after the thread's last state the frames wait before drawing it.
@@ -279,6 +281,12 @@ void SdlBackend::WarmAhead() {
   if (warmUpMode_ == WarmUpMode::Thread) {
     if (!warmUp_) {
       warmUp_ = std::make_unique<GlBackgroundWarmUp>(gles_);
+      return;
+    }
+    if (warmUp_->statesBuilt() > 0 && !warmUp_->reused()) {
+      // Each state would be built on a frame of this menu: the scenes build them when first drawn.
+      warmUpMode_ = WarmUpMode::Off;
+      warmUp_.reset();
       return;
     }
     // Drawn here only once the thread has built it and the driver has had time to store what
