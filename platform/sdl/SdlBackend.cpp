@@ -163,6 +163,7 @@ bool SdlBackend::Init(const BackendConfig& config) {
   UpdateGeometry();
   // A new window has no picture yet, whatever an earlier one of this backend showed.
   gate_.Invalidate();
+  shownOnce_ = false;
   lastCounter_ = SDL_GetPerformanceCounter();
   return true;
 }
@@ -355,7 +356,13 @@ void SdlBackend::EnsureDrawn() {
 
 void SdlBackend::Present() {
   // An undrawn frame leaves the last picture on screen; swapping would show a stale buffer.
-  if (window_ && drawn_) SDL_GL_SwapWindow(window_);
+  if (!window_ || !drawn_) return;
+  SDL_GL_SwapWindow(window_);
+  if (!shownOnce_) {
+    // With --log-times this line tells how long the start took to the first picture.
+    shownOnce_ = true;
+    Log::Info("First frame shown");
+  }
 }
 
 std::vector<Color32> SdlBackend::ReadPixels(int x, int y, int w, int h) {

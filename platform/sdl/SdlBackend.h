@@ -94,6 +94,7 @@ class SdlBackend : public Backend {
   bool keepsPicture_ = false;
   std::optional<PixelBox> clip_;
   bool drawn_ = false;      // this frame's picture is (being) drawn
+  bool shownOnce_ = false;  // a picture of this window has been swapped in
   bool inRender_ = false;   // Render is telling the cameras, pass by pass
   size_t passesDrawn_ = 0;  // passes of this frame drawn so far
   size_t notifying_ = 0;    // the pass whose camera is being told it rendered
