@@ -164,6 +164,7 @@ bool SdlBackend::Init(const BackendConfig& config) {
   // A new window has no picture yet, whatever an earlier one of this backend showed.
   gate_.Invalidate();
   shownOnce_ = false;
+  pacedOnce_ = false;
   lastCounter_ = SDL_GetPerformanceCounter();
   return true;
 }
@@ -210,6 +211,14 @@ float SdlBackend::NextFrameTime() {
   uint64_t now = SDL_GetPerformanceCounter();
   const uint64_t freq = SDL_GetPerformanceFrequency();
 #ifndef __EMSCRIPTEN__  // the browser calls each frame at its display's pace: no waiting there
+  if (!pacedOnce_) {
+    // The window's first frame has no frame before it to keep pace with: waiting out a frame
+    // since the window opened would only hold back the first picture. It steps one frame at 60,
+    // as it did when it waited.
+    pacedOnce_ = true;
+    lastCounter_ = now;
+    return 1.0f / 60.0f;
+  }
   if (!vsync_) {
     // No vsync (the offscreen driver, some X servers): pace frames at 60 a second ourselves
     // rather than spin a core.

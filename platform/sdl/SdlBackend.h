@@ -102,6 +102,7 @@ class SdlBackend : public Backend {
   SceneFrame scene_;  // this frame's cameras and interface, as collected by Render
   DrawList ui_;
   uint64_t lastCounter_ = 0;
+  bool pacedOnce_ = false;  // a frame of this window has been paced (the first one never waits)
   int windowW_ = 0, windowH_ = 0, drawableW_ = 0, drawableH_ = 0;
 };
 

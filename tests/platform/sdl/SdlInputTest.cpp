@@ -129,7 +129,9 @@ TEST_F(SdlWindowTest, QuitEventEndsTheRun) {
 }
 
 TEST_F(SdlWindowTest, FrameTimesAreRealAndBounded) {
-  backend.NextFrameTime();
+  // The window's first frame starts at once and steps exactly one frame at 60, as a frame paced
+  // from the window's opening would.
+  EXPECT_EQ(backend.NextFrameTime(), 1.0f / 60.0f);
   SDL_Delay(20);
   float dt = backend.NextFrameTime();
   EXPECT_GE(dt, 0.015f);
