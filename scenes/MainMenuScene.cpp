@@ -43,5 +43,5 @@ void BuildMainMenuScene() {
   parts::MakeEventSystem();
   parts::MakeSoundManager();
   parts::MakeNativeBridge();
-  PrefetchSceneAssets(1);
+  PrefetchSceneAssetsAfterFrame(1);
 }

@@ -1,6 +1,8 @@
 // Scene registration: the start scene and the decorating scene, each built by its own file.
 #include "scenes/Scenes.h"
 
+#include <memory>
+
 #include "platform/engine/Engine.h"
 #include "catalogue/SaveManager.h"
 #include "localisation/LanguageFont.h"
@@ -29,4 +31,14 @@ void PrefetchSceneAssets(int buildIndex) {
     constexpr size_t kSide = SaveManager::kTextureSide;
     eng::PixelPool::PrepareAside(kSide * kSide, 4);
   }
+}
+
+void PrefetchSceneAssetsAfterFrame(int buildIndex) {
+  // Present systems of order 0 swap the picture in; this one runs after them, once.
+  constexpr int kAfterSwap = 1000;
+  auto id = std::make_shared<int>(-1);
+  *id = eng::World::Get().AddSystem(eng::FramePhase::Present, kAfterSwap, [id, buildIndex] {
+    eng::World::Get().RemoveSystem(*id);
+    PrefetchSceneAssets(buildIndex);
+  });
 }

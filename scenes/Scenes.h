@@ -10,3 +10,6 @@ void RegisterScenes();
 // is built: the start scene's before the window opens (which takes about as long), the
 // decorating scene's while the main menu is shown. The start scene's fonts are looked up too.
 void PrefetchSceneAssets(int buildIndex);
+// The same, once the frame being built has been presented: helpers decoding meanwhile would take
+// the cores the software renderer draws that frame with (the main menu's first picture).
+void PrefetchSceneAssetsAfterFrame(int buildIndex);

@@ -13,6 +13,7 @@
 #include "core/MenuManager.h"
 #include "paint/Farbanje.h"
 #include "platform/anim/Animator.h"
+#include "platform/graphics/PicturePrefetch.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene3d/Collider.h"
 #include "platform/scene3d/MeshRenderer.h"
@@ -221,6 +222,23 @@ TEST_F(SceneContract, OnlyTheStartingPanelIsShownAfterTheFirstFrames) {
     }
     eng::World::Get().Reset();
   }
+}
+
+// The decorating scene's pictures decode on helpers only once the menu's first frame has been
+// presented (they would take the cores that frame is drawn with), and that scene takes them.
+TEST_F(SceneContract, MainMenuDecodesTheDecoratingPicturesAfterItsFirstFrame) {
+  eng::Resources::UnloadUnusedAssets();  // pictures an earlier test left loaded are not decoded again
+  const size_t before = eng::PicturePrefetch::Pending();
+  Load(0);
+  EXPECT_EQ(eng::PicturePrefetch::Pending(), before) << "nothing of the next scene decodes while the menu is built";
+  Frames(1);
+  const size_t ahead = eng::PicturePrefetch::Pending();
+  EXPECT_GT(ahead, before);
+  Frames(1);
+  EXPECT_EQ(eng::PicturePrefetch::Pending(), ahead) << "asked for once";
+  eng::World::Get().Reset();
+  Load(1);
+  EXPECT_LT(eng::PicturePrefetch::Pending(), ahead) << "the decorating scene takes the pictures decoded for it";
 }
 
 }  // namespace
