@@ -1,7 +1,9 @@
 // The web page's budgets, measured in headless Chromium from a local server (a script to run by
 // hand, not a test): what the page downloads (gzip-compressed, as a server would send it), the
-// time from navigation to the first frame the app has drawn with its menu, and the frame rate
-// while idle in the menu and while painting at 540x960.
+// time from navigation to the first frame the app has drawn with its menu, the frame rate while
+// idle in the menu and while painting at 540x960, and the longest frames: in the menu's first
+// seconds, and entering the dyeing screen, on a first visit (the browser's caches empty) and on
+// the fifth. EGG_WARM_UP in the environment is passed to the program (off, to compare).
 //   node bench/web/page_budgets.mjs [build-web/page]
 import fs from "node:fs";
 import path from "node:path";
@@ -32,19 +34,29 @@ try {
     // The first frame after main: the main menu is built and drawn, and takes input. Timed as
     // the browser's loop returns from that frame (the picture is presented right after), not
     // at a later animation frame that work queued behind it may delay.
-    await page.evaluateOnNewDocument(() => {
+    // Every frame's start and end are kept: a frame is long when the next one starts late,
+    // whether the program's own work or the browser's (compositing, waiting for its GPU
+    // process) held it.
+    await page.evaluateOnNewDocument((warmUp) => {
+      window.eggFrames = [];
       window.eggTest = {
         setUp(Module) {
+          if (warmUp) Module.preRun.push(() => { ENV.EGG_WARM_UP = warmUp; });
+          Module.preMainLoop = () => { window.eggFrames.push([performance.now(), 0]); };
           Module.postMainLoop = () => {
-            if (window.eggFirstFrame === undefined && Module._egg_frame_count() >= 1) window.eggFirstFrame = performance.now();
+            const now = performance.now();
+            if (window.eggFrames.length) window.eggFrames[window.eggFrames.length - 1][1] = now;
+            if (window.eggFirstFrame === undefined && Module._egg_frame_count() >= 1) window.eggFirstFrame = now;
           };
         },
       };
-    });
+    }, process.env.EGG_WARM_UP || "");
+    const log = [];
+    page.on("console", (m) => log.push(m.text()));
     await page.goto(server.url, { waitUntil: "load" });
     await page.waitForFunction(() => window.eggFirstFrame !== undefined, { timeout: 60000 });
     starts.push(await page.evaluate(() => window.eggFirstFrame));
-    if (run < 4) await page.close();
+    if (run > 0 && run < 4) await page.close();
     else {
       // Frames a second, and the main thread's busy time a frame (Chromium's own task and script
       // clocks): a frame rate held at the display's 60 shows its headroom only there.
@@ -70,7 +82,29 @@ try {
       // a finger paints circles on the egg for three seconds.
       const touch = (type, x, y) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [{ x, y, id: 1 }] });
       const tap = async (x, y, ms) => { await touch("touchStart", x, y); await touch("touchEnd"); await pause(ms); };
+      const pressed = await page.evaluate(() => performance.now());
       await tap(270, 500, 3000);
+      // The longest frame from the first frame to the press, and from the press on.
+      const longest = await page.evaluate((pressed) => {
+        const f = window.eggFrames.filter(([, end]) => end > 0);
+        const worst = (from, to) => {
+          let at = -1, gap = 0;
+          for (let i = 1; i < f.length; ++i)
+            if (f[i - 1][0] >= from && f[i - 1][0] < to && f[i][0] - f[i - 1][0] > gap) { gap = f[i][0] - f[i - 1][0]; at = i - 1; }
+          return { gap, own: at >= 0 ? f[at][1] - f[at][0] : 0 };
+        };
+        return { menu: worst(window.eggFirstFrame, pressed), enter: worst(pressed, Infinity) };
+      }, pressed);
+      const ms = (w) => `${w.gap.toFixed(0)} ms (its own script ${w.own.toFixed(0)} ms)`;
+      const visit = run === 0 ? "first visit" : "fifth visit";
+      const ahead = log.filter((l) => /[Ss]hading (drawn|state) ahead/.test(l)).map((l) => l.replace(/^.*?\] /, ""));
+      console.log(`${visit}: longest frame in the menu from its first frame: ${ms(longest.menu)}; entering the dyeing screen: ${ms(longest.enter)}` +
+        (ahead.length ? `\n  ${ahead.join("\n  ")}` : ""));
+      if (run === 0) {
+        console.log(`${visit}: frames idle in the menu: ${idle}`);
+        await page.close();
+        continue;
+      }
       await tap(485, 52, 2000);
       await tap(155, 613, 300);
       await tap(155, 718, 500);

@@ -59,6 +59,9 @@ class GlRenderer {
   bool WarmNextMeshState();
   // States drawn so far by WarmNextMeshState.
   size_t meshStatesWarmed() const { return warmed_; }
+  // Draw them into a small framebuffer of their own rather than an empty box of the window's
+  // (before the first WarmNextMeshState).
+  void WarmOffscreen(bool on) { warmKit_.offscreen = on; }
 
   GlTextureCache& textures() { return textures_; }
   GlitterScan& glitterScan() { return glitter_; }

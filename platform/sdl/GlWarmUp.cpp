@@ -1,12 +1,14 @@
-// The mesh shading states drawn ahead of the scenes that show them, into an empty scissor box.
-// The renderer draws them on frames that draw nothing; the background warm-up draws the same
-// states in a context of its own first, so those frames only pick up code already built.
+// The mesh shading states drawn ahead of the scenes that show them, into an empty scissor box
+// (or, in the page, into a small framebuffer of their own). The renderer draws them on frames that
+// draw nothing; the background warm-up draws the same states in a context of its own first, so
+// those frames only pick up code already built.
 #include "platform/sdl/GlWarmUp.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
 
+#include "platform/log/Log.h"
 #include "platform/sdl/GlApi.h"
 #include "platform/sdl/GlMeshCache.h"
 #include "platform/sdl/GlRenderer.h"
@@ -47,6 +49,27 @@ unsigned MakeTexture(int side, unsigned char value, GLint filter) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   return id;
 }
+
+// The kit's framebuffer side: small, as the generated code depends on the formats drawn into,
+// not on the size.
+constexpr int kTargetSide = 4;
+
+bool MakeTarget(WarmUpKit& kit) {
+  glGenRenderbuffers(1, &kit.targetColor);
+  glBindRenderbuffer(GL_RENDERBUFFER, kit.targetColor);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, kTargetSide, kTargetSide);
+  glGenRenderbuffers(1, &kit.targetDepth);
+  glBindRenderbuffer(GL_RENDERBUFFER, kit.targetDepth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kTargetSide, kTargetSide);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glGenFramebuffers(1, &kit.target);
+  glBindFramebuffer(GL_FRAMEBUFFER, kit.target);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, kit.targetColor);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, kit.targetDepth);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return complete;
+}
 }  // namespace
 
 size_t MeshWarmStateCount() { return std::size(kStates); }
@@ -74,6 +97,18 @@ void WarmUpKit::Make(unsigned existingWhite) {
   white = ownsWhite ? MakeTexture(1, 255, GL_NEAREST) : existingWhite;
   pot = MakeTexture(2, 0, GL_LINEAR);
   npot = MakeTexture(3, 0, GL_LINEAR);
+  // Without a framebuffer of its own the states go to the window's, as on the desktop.
+  if (offscreen && !MakeTarget(*this)) {
+    Log::Warning("No framebuffer of its own for the shading drawn ahead; it is drawn into the window's");
+    FreeTarget();
+  }
+}
+
+void WarmUpKit::FreeTarget() {
+  if (target) glDeleteFramebuffers(1, &target);
+  for (unsigned* r : {&targetColor, &targetDepth})
+    if (*r) glDeleteRenderbuffers(1, r);
+  target = targetColor = targetDepth = 0;
 }
 
 void WarmUpKit::Free() {
@@ -83,6 +118,7 @@ void WarmUpKit::Free() {
   for (unsigned* t : {&pot, &npot})
     if (*t) glDeleteTextures(1, t);
   if (ownsWhite && white) glDeleteTextures(1, &white);
+  FreeTarget();
   vao = vbo = ebo = pot = npot = white = 0;
   ownsWhite = false;
 }
@@ -91,11 +127,23 @@ void DrawMeshWarmState(size_t i, unsigned prog, const WarmUpKit& kit, int width,
   const WarmState& s = kStates[i];
   const GLuint textures[] = {kit.white, kit.pot, kit.npot};
 
-  // The default framebuffer, as scenes draw into it, with nothing of it in reach.
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, std::max(1, width), std::max(1, height));
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(0, 0, 0, 0);
+  if (kit.target) {
+    // A framebuffer of its own: the draw lands (a renderer may skip what lands nowhere).
+    glBindFramebuffer(GL_FRAMEBUFFER, kit.target);
+    glViewport(0, 0, kTargetSide, kTargetSide);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, kTargetSide, kTargetSide);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glClearDepthf(1.0f);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  } else {
+    // The default framebuffer, as scenes draw into it, with nothing of it in reach.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, std::max(1, width), std::max(1, height));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+  }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   if (s.blended) {
@@ -134,6 +182,10 @@ void DrawMeshWarmState(size_t i, unsigned prog, const WarmUpKit& kit, int width,
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
+  if (kit.target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, std::max(1, width), std::max(1, height));
+  }
 }
 
 bool GlRenderer::WarmNextMeshState() {

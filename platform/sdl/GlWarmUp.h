@@ -14,19 +14,27 @@ MeshProgram MeshWarmStateProgram(size_t i);
 
 // A triangle laid out as every mesh is, and small stand-in textures of the kinds meshes are bound
 // with (white 1x1 as the renderer's own, a power-of-two and a non-power-of-two side), made in the
-// current context.
+// current context. With offscreen set before Make, also a small framebuffer of the window's
+// formats (opaque RGB, 24-bit depth with stencil) that the states are drawn into instead of the
+// window's: a browser counts any draw into its canvas, even one that reaches no pixel, as a
+// change of the canvas, and then waits for the draw before it composites the page.
 struct WarmUpKit {
   unsigned vao = 0, vbo = 0, ebo = 0;
   unsigned white = 0, pot = 0, npot = 0;
   bool ownsWhite = false;
+  bool offscreen = false;
+  unsigned target = 0, targetColor = 0, targetDepth = 0;  // the framebuffer drawn into; 0: the window's
   // white: the context's existing white texture, or 0 to make one.
   void Make(unsigned existingWhite);
   void Free();
+  void FreeTarget();
   bool made() const { return vao != 0; }
 };
 
-// Draws state i with prog into the bound default framebuffer (width x height) with an empty
-// scissor box, then leaves depth test, culling, scissor and depth writes as a frame starts them.
+// Draws state i with prog: into the kit's own framebuffer where it has one (the triangle lands
+// there), else into the default framebuffer (width x height) with an empty scissor box. Leaves
+// the default framebuffer bound, and depth test, culling, scissor and depth writes as a frame
+// starts them.
 void DrawMeshWarmState(size_t i, unsigned prog, const WarmUpKit& kit, int width, int height);
 
 }  // namespace eng

@@ -29,10 +29,10 @@
 namespace eng {
 namespace {
 #ifdef __EMSCRIPTEN__
-// The page has no threads, and drawing ahead on its idle frames costs it frames: each such draw
-// marks the canvas changed, a browser compositing in software reads it back, and that read waits
-// for the state to be built. Its scenes build their shading in their first frame.
-constexpr WarmUpMode kDefaultWarmUp = WarmUpMode::Off;
+// The page has no threads: its idle frames draw the states, into a framebuffer of their own. A
+// draw into the canvas, even one that reaches no pixel, marks it changed, and a browser that
+// composites in software then reads the canvas back and waits for the state to be built.
+constexpr WarmUpMode kDefaultWarmUp = WarmUpMode::Frames;
 #else
 constexpr WarmUpMode kDefaultWarmUp = WarmUpMode::Thread;
 // How long after the thread's last state the frames wait before drawing it.
@@ -139,6 +139,9 @@ bool SdlBackend::Init(const BackendConfig& config) {
     Shutdown();
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  renderer_->WarmOffscreen(true);
+#endif
   FrameCapture::Set(std::make_shared<GlFrameCapture>(*renderer_, [this] { EnsureDrawn(); }));
   gate_.ShareGlitterScan(&renderer_->glitterScan());
 #ifdef __EMSCRIPTEN__

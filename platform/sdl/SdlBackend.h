@@ -20,8 +20,8 @@ namespace eng {
 
 // How the mesh shading states are built ahead of the scenes that draw them (EGG_WARM_UP=off,
 // frames or thread): not at all; drawn on frames that draw nothing; or built first on a thread
-// of their own, each then drawn on such a frame once the thread has built it. The page builds
-// none ahead (see SdlBackend.cpp).
+// of their own, each then drawn on such a frame once the thread has built it. The page draws
+// them on its idle frames, into a framebuffer of their own (see SdlBackend.cpp).
 enum class WarmUpMode { Off, Frames, Thread };
 
 class GlBackgroundWarmUp;

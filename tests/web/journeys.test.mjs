@@ -53,9 +53,12 @@ async function compareWithDesktop(name, profile) {
       }
     }
     assert.ok(!web.log.some((l) => l.startsWith("page error")), web.log.filter((l) => l.startsWith("page error")).join("\n"));
-    // The page draws no shading ahead on its idle frames (the desktop does, on a thread).
+    // The page's idle menu draws the shading ahead, into a framebuffer of its own: one line says
+    // it was done (or stopped, on a frame over its budget), none that it fell back to the canvas.
     const ahead = web.log.filter((l) => /[Ss]hading (drawn|state) ahead/.test(l));
-    assert.deepEqual(ahead, [], "the page drew shading ahead");
+    assert.equal(ahead.length, 1, `the page's warm-up said ${JSON.stringify(ahead)}`);
+    const fallback = web.log.filter((l) => /No framebuffer of its own/.test(l));
+    assert.deepEqual(fallback, [], "the page drew the shading ahead into its canvas");
     return web;
   } finally {
     await browser.close();

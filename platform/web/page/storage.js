@@ -249,11 +249,6 @@ var eggStorage = {
 
 Module.preRun = (Module.preRun || []).concat(function () {
   ENV.ICU_DATA = "/app/icu";
-  // No shading drawn ahead on idle frames: each such draw marks the canvas changed, a browser
-  // compositing in software then reads the canvas back, and that read waits for the GPU process
-  // to build the state (some 50 ms each), so a still menu dropped frames and answered taps late.
-  // A scene builds its shading in its first frame instead.
-  if (!ENV.EGG_WARM_UP) ENV.EGG_WARM_UP = "off";
   FS.mkdir(eggStorage.folder);
   addRunDependency("egg-store");
   eggOneTab.own(function () {

@@ -288,13 +288,17 @@ TEST_F(SdlDrawTest, TexturesUploadOnlyAfterApplyAndThenOnlyTheChangedRows) {
 
 }  // namespace
 
-// The shading states drawn ahead of the scenes reach no pixel, and leave no setting behind that
-// would change the next frame's picture; they run out after a handful of calls.
-TEST_F(SdlDrawTest, WarmingTheMeshStatesTouchesNoPixelAndLeavesTheNextFrameAlone) {
+// The shading states drawn ahead of the scenes reach no pixel of the window, and leave no setting
+// behind that would change the next frame's picture; they run out after a handful of calls. The
+// page draws them into a framebuffer of their own, where the triangle lands.
+class WarmUpTarget : public SdlDrawTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WarmUpTarget, WarmingTheMeshStatesTouchesNoPixelAndLeavesTheNextFrameAlone) {
   Frames(1);
   Draw();
   const std::vector<Color32> drawn = frame;
   eng::GlRenderer& renderer = *backend.renderer();
+  renderer.WarmOffscreen(GetParam());
   int calls = 0;
   while (renderer.WarmNextMeshState() && calls < 100) ++calls;
   EXPECT_GT(calls, 0);
@@ -304,3 +308,6 @@ TEST_F(SdlDrawTest, WarmingTheMeshStatesTouchesNoPixelAndLeavesTheNextFrameAlone
   Draw();
   EXPECT_EQ(frame, drawn);
 }
+
+INSTANTIATE_TEST_SUITE_P(SdlDraw, WarmUpTarget, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "OwnFramebuffer" : "Window"; });
