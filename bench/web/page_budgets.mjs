@@ -84,21 +84,22 @@ try {
       const tap = async (x, y, ms) => { await touch("touchStart", x, y); await touch("touchEnd"); await pause(ms); };
       const pressed = await page.evaluate(() => performance.now());
       await tap(270, 500, 3000);
-      // The longest frame from the first frame to the press, and from the press on.
+      // The longest frames from the first frame to the press, and from the press on: when the
+      // next frame starts, and how much of that was the program's own script.
       const longest = await page.evaluate((pressed) => {
         const f = window.eggFrames.filter(([, end]) => end > 0);
-        const worst = (from, to) => {
-          let at = -1, gap = 0;
+        const worst = (from, to, n) => {
+          const gaps = [];
           for (let i = 1; i < f.length; ++i)
-            if (f[i - 1][0] >= from && f[i - 1][0] < to && f[i][0] - f[i - 1][0] > gap) { gap = f[i][0] - f[i - 1][0]; at = i - 1; }
-          return { gap, own: at >= 0 ? f[at][1] - f[at][0] : 0 };
+            if (f[i - 1][0] >= from && f[i - 1][0] < to) gaps.push({ gap: f[i][0] - f[i - 1][0], own: f[i - 1][1] - f[i - 1][0] });
+          return gaps.sort((a, b) => b.gap - a.gap).slice(0, n);
         };
-        return { menu: worst(window.eggFirstFrame, pressed), enter: worst(pressed, Infinity) };
+        return { menu: worst(window.eggFirstFrame, pressed, 1), enter: worst(pressed, Infinity, 3) };
       }, pressed);
-      const ms = (w) => `${w.gap.toFixed(0)} ms (its own script ${w.own.toFixed(0)} ms)`;
+      const ms = (list) => list.map((w) => `${w.gap.toFixed(0)} ms (own script ${w.own.toFixed(0)})`).join(", ");
       const visit = run === 0 ? "first visit" : "fifth visit";
       const ahead = log.filter((l) => /[Ss]hading (drawn|state) ahead/.test(l)).map((l) => l.replace(/^.*?\] /, ""));
-      console.log(`${visit}: longest frame in the menu from its first frame: ${ms(longest.menu)}; entering the dyeing screen: ${ms(longest.enter)}` +
+      console.log(`${visit}: longest frame in the menu after its first: ${ms(longest.menu)}; entering the dyeing screen, the three longest: ${ms(longest.enter)}` +
         (ahead.length ? `\n  ${ahead.join("\n  ")}` : ""));
       if (run === 0) {
         console.log(`${visit}: frames idle in the menu: ${idle}`);

@@ -183,6 +183,12 @@ void DrawMeshWarmState(size_t i, unsigned prog, const WarmUpKit& kit, int width,
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   if (kit.target) {
+    // Handed to the renderer now. A driver that keeps recording until something needs the
+    // results (a browser's) would otherwise build the state at the window's next read-back, which
+    // a browser compositing in software makes on the next frame that changes the picture: a
+    // tap's. A fence is what makes such a driver submit at the flush.
+    if (GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) glDeleteSync(fence);
+    glFlush();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, std::max(1, width), std::max(1, height));
   }
