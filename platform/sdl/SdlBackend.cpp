@@ -33,7 +33,11 @@ namespace {
 // draw into the canvas, even one that reaches no pixel, marks it changed, and a browser that
 // composites in software then reads the canvas back and waits for the state to be built.
 constexpr WarmUpMode kDefaultWarmUp = WarmUpMode::Frames;
+// Its driver builds a state's code in the browser's GPU process after the frame has handed it
+// over; what a frame pays here is the program's compile, the same the scene would pay.
+constexpr bool kWarmTimedByFrame = false;
 #else
+constexpr bool kWarmTimedByFrame = true;
 constexpr WarmUpMode kDefaultWarmUp = WarmUpMode::Thread;
 // How long after the thread's last state the frames wait before drawing it.
 constexpr uint64_t kWarmUpStoreMs = 250;
@@ -316,7 +320,7 @@ void SdlBackend::WarmAhead() {
   renderer_->WarmNextMeshState();
   const double ms = FrameThreadMs() - t0;
   warmFrameMs_ = std::max(warmFrameMs_, ms);
-  if (ms > kWarmFrameBudgetMs) {
+  if (kWarmTimedByFrame && ms > kWarmFrameBudgetMs) {
     // The driver built the code here after all (its cache is off, or out of reach): the rest is
     // left to the scenes' own first frames rather than stall more frames of this one.
     Log::Warning("Drawing a shading state ahead took " + std::to_string(static_cast<int>(ms)) +

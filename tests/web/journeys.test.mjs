@@ -53,10 +53,10 @@ async function compareWithDesktop(name, profile) {
       }
     }
     assert.ok(!web.log.some((l) => l.startsWith("page error")), web.log.filter((l) => l.startsWith("page error")).join("\n"));
-    // The page's idle menu draws the shading ahead, into a framebuffer of its own: one line says
-    // it was done (or stopped, on a frame over its budget), none that it fell back to the canvas.
+    // The page's idle menu draws all the shading ahead, into a framebuffer of its own: one line
+    // says it was done (none that it stopped early), none that it fell back to the canvas.
     const ahead = web.log.filter((l) => /[Ss]hading (drawn|state) ahead/.test(l));
-    assert.equal(ahead.length, 1, `the page's warm-up said ${JSON.stringify(ahead)}`);
+    assert.ok(ahead.length === 1 && /Shading drawn ahead/.test(ahead[0]), `the page's warm-up said ${JSON.stringify(ahead)}`);
     const fallback = web.log.filter((l) => /No framebuffer of its own/.test(l));
     assert.deepEqual(fallback, [], "the page drew the shading ahead into its canvas");
     return web;
