@@ -35,8 +35,16 @@ export function serve(dir) {
 }
 
 // A profile folder for one browser "device"; the same folder again is the same device restarted.
+// Each holds some 25 MB once a page has run in it: all go when the test program ends, however
+// its tests ended (a failed test never reaches its own clean-up).
+const profiles = new Set();
+process.on("exit", () => {
+  for (const dir of profiles) fs.rmSync(dir, { recursive: true, force: true, maxRetries: 3 });
+});
 export function newProfile() {
-  return fs.mkdtempSync(path.join(os.tmpdir(), "egg-web-profile-"));
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "egg-web-profile-"));
+  profiles.add(dir);
+  return dir;
 }
 
 export async function launch(profile) {
