@@ -1,94 +1,208 @@
-// The warm-up thread: a context made and used only on it, programs compiled from the renderer's
-// own sources (the driver's cache knows code by what it was built from, not by program object),
-// each state drawn and finished before it counts.
+// The warm-up threads: each a context made and used only on it, programs compiled from the
+// renderer's own sources (the driver's cache knows code by what it was built from, not by program
+// object), each state drawn and finished before it counts. The threads take the jobs in order;
+// the frame thread takes a job no thread has started when it needs the state itself.
 #include "platform/sdl/GlBackgroundWarmUp.h"
-
 
 #include <SDL2/SDL.h>
 
-#include <time.h>
-
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "platform/log/Log.h"
 #include "platform/sdl/GlApi.h"
+#include "platform/sdl/GlShader.h"
+#include "platform/sdl/GlShaders.h"
 #include "platform/sdl/GlWarmUp.h"
 
 namespace eng {
 namespace {
-// Under this many ms of CPU a state's code was loaded, not built (building takes 45 or more).
-constexpr double kLoadedMs = 20;
+// The interface states the menu's first frame draws come before everything else.
+constexpr size_t kFirstFrameStates = 3;
+// A program loaded from the driver's cache costs this fraction of building it, or less.
+constexpr double kLoadedShare = 0.5;
+// Under this many CPU ms both builds of the interface program were loads (a cache filled before).
+constexpr double kLoadedMs = 3;
 
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+enum class JobKind { Interface, Mesh };
+struct JobRef {
+  JobKind kind;
+  size_t index;
+};
+
+JobRef JobAt(size_t job) {
+  const size_t meshes = MeshWarmStateCount();
+  if (job < kFirstFrameStates) return {JobKind::Interface, job};
+  if (job < kFirstFrameStates + meshes) return {JobKind::Mesh, job - kFirstFrameStates};
+  return {JobKind::Interface, job - meshes};
+}
+
+unsigned CompileInterfaceProgram(bool gles) {
+  return CompileProgram("interface", shaders::kUiVertex, shaders::kUiFragment, gles);
 }
 }  // namespace
 
-GlBackgroundWarmUp::GlBackgroundWarmUp(bool gles) {
-  // Windows are made on the frame thread; the context is made on the warm-up's own.
-  window_ = SDL_CreateWindow("warm-up", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  if (!window_) {
-    Log::Warning(std::string("No hidden window for building shaders ahead: ") + SDL_GetError());
-    reused_.store(false, std::memory_order_release);
-    built_.store(MeshWarmStateCount(), std::memory_order_release);
-    done_.store(true, std::memory_order_release);
+size_t GlBackgroundWarmUp::JobCount() { return MeshWarmStateCount() + UiWarmStateCount(); }
+size_t GlBackgroundWarmUp::JobOfInterfaceState(size_t i) {
+  return i < kFirstFrameStates ? i : i + MeshWarmStateCount();
+}
+size_t GlBackgroundWarmUp::JobOfMeshState(size_t i) { return kFirstFrameStates + i; }
+
+GlBackgroundWarmUp::GlBackgroundWarmUp(bool gles, int threads)
+    : startedAt_(SDL_GetTicks64()), jobs_(new Job[JobCount()]) {
+  // Windows are made on the frame thread; each context on its own thread.
+  for (int i = 0; i < std::max(1, threads); ++i) {
+    SDL_Window* w = SDL_CreateWindow("warm-up", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!w) {
+      Log::Warning(std::string("No hidden window for building shaders ahead: ") + SDL_GetError());
+      break;
+    }
+    windows_.push_back(w);
+  }
+  if (windows_.empty()) {
+    probed_.store(true, std::memory_order_release);
     return;
   }
-  job_ = std::async(std::launch::async, [this, gles] { Run(gles); });
+  running_.store(static_cast<int>(windows_.size()), std::memory_order_release);
+  for (size_t i = 0; i < windows_.size(); ++i)
+    threads_.push_back(std::async(std::launch::async, [this, i, gles] { Run(i, gles); }));
 }
 
 GlBackgroundWarmUp::~GlBackgroundWarmUp() {
-  stop_.store(true, std::memory_order_release);
-  if (job_.valid()) job_.wait();
-  if (window_) SDL_DestroyWindow(window_);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_.store(true, std::memory_order_release);
+  }
+  changed_.notify_all();
+  for (auto& t : threads_) t.wait();
+  for (SDL_Window* w : windows_) SDL_DestroyWindow(w);
 }
 
-void GlBackgroundWarmUp::Run(bool gles) {
-  SDL_GLContext context = SDL_GL_CreateContext(window_);
-  const size_t count = MeshWarmStateCount();
+void GlBackgroundWarmUp::WindowBuiltInterfaceProgram(double cpuMs) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    interfaceCompileMs_ = cpuMs;
+  }
+  changed_.notify_all();
+}
+
+bool GlBackgroundWarmUp::AwaitBuilt(size_t job, double waitMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(waitMs);
+  std::unique_lock<std::mutex> lock(mutex_);
+  // The window's context loaded the interface program from the driver's cache: the cache was
+  // filled before, and the frame loads each state as fast as a thread would.
+  if (interfaceCompileMs_ >= 0 && interfaceCompileMs_ < kLoadedMs) return true;
+  for (;;) {
+    if (probed_.load(std::memory_order_acquire) && !reused_.load(std::memory_order_acquire)) return false;
+    uint8_t status = jobs_[job].status.load(std::memory_order_acquire);
+    if (status == kPending && jobs_[job].status.compare_exchange_strong(status, kTaken)) return false;
+    if (status == kTaken) return false;
+    if (status == kBuilt && probed_.load(std::memory_order_acquire)) return reused_.load(std::memory_order_acquire);
+    if (changed_.wait_until(lock, deadline) == std::cv_status::timeout) {
+      return jobs_[job].status.load(std::memory_order_acquire) == kBuilt && probed_.load(std::memory_order_acquire) &&
+             reused_.load(std::memory_order_acquire);
+    }
+  }
+}
+
+void GlBackgroundWarmUp::Run(size_t worker, bool gles) {
+  SDL_GLContext context = SDL_GL_CreateContext(windows_[worker]);
   if (!context) {
     Log::Warning(std::string("No GL context for building shaders ahead: ") + SDL_GetError());
-    reused_.store(false, std::memory_order_release);
-  } else {
-    WarmUpKit kit;
-    kit.Make(0);
-    std::string ms;
+    if (worker == 0) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      probed_.store(true, std::memory_order_release);
+    }
+    Finish();
+    return;
+  }
+  if (worker == 0) Probe(gles);
+  WarmUpKit meshKit;
+  UiWarmUpKit uiKit;
+  for (;;) {
+    if (stop_.load(std::memory_order_acquire)) break;
+    const size_t j = next_.fetch_add(1);
+    if (j >= JobCount()) break;
+    uint8_t pending = kPending;
+    if (!jobs_[j].status.compare_exchange_strong(pending, kBuilding)) continue;  // the frame thread's now
     // A program of its own for each state: the driver changes a program's code in place when it
     // builds the program's first state, so the cache would know a second state of the same
     // program by other keys than the window's context (which loads its first state instead).
-    auto build = [&](size_t i) {
-      const double c0 = ThreadCpuMs();
-      if (const unsigned program = CompileMeshProgram(MeshWarmStateProgram(i), gles)) {
-        DrawMeshWarmState(i, program, kit, 1, 1);
-        glFinish();
-        glDeleteProgram(program);
-      }
-      return ThreadCpuMs() - c0;
-    };
-    for (size_t i = 0; i < count && !stop_.load(std::memory_order_acquire); ++i) {
-      const double took = build(i);
-      ms += (i ? " " : "") + std::to_string(static_cast<int>(took + 0.5));
-      if (i == 0) {
-        // The first state once more, from a program of its own: loaded from the driver's cache it
-        // costs a fraction of building it (unless both were loads: a cache filled before).
-        const double again = build(0);
-        reused_.store(again < kLoadedMs || again < took * 0.5, std::memory_order_release);
-        ms += " (again " + std::to_string(static_cast<int>(again + 0.5)) + ")";
-      }
-      built_.store(i + 1, std::memory_order_release);
-      if (!reused_.load(std::memory_order_acquire)) break;
+    bool ok = true;
+    const JobRef ref = JobAt(j);
+    if (ref.kind == JobKind::Interface) {
+      if (!uiKit.vao) uiKit.Make();
+      const unsigned program = CompileInterfaceProgram(gles);
+      if (program) DrawUiWarmState(ref.index, program, uiKit);
+      glFinish();
+      if (program) glDeleteProgram(program);
+      ok = program != 0;
+    } else {
+      if (!meshKit.made()) meshKit.Make(0);
+      const unsigned program = CompileMeshProgram(MeshWarmStateProgram(ref.index), gles);
+      if (program) DrawMeshWarmState(ref.index, program, meshKit, 1, 1);
+      glFinish();
+      if (program) glDeleteProgram(program);
+      ok = program != 0;
     }
-    Log::Info(std::string(reused_ ? "Shading built ahead, CPU ms per state: " :
-                                    "Shading built here is not reused by other contexts (no driver cache); stopped: ") +
-              ms);
-    kit.Free();
-    SDL_GL_MakeCurrent(nullptr, nullptr);
-    SDL_GL_DeleteContext(context);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      jobs_[j].builtAt.store(std::max<uint64_t>(1, SDL_GetTicks64()), std::memory_order_release);
+      jobs_[j].status.store(ok ? kBuilt : kTaken, std::memory_order_release);
+    }
+    changed_.notify_all();
   }
-  built_.store(count, std::memory_order_release);
-  done_.store(true, std::memory_order_release);
+  meshKit.Free();
+  uiKit.Free();
+  SDL_GL_MakeCurrent(nullptr, nullptr);
+  SDL_GL_DeleteContext(context);
+  Finish();
+}
+
+void GlBackgroundWarmUp::Probe(bool gles) {
+  // Whether what is built here reaches other contexts: once the window's context has built the
+  // interface program, building it here is a load from the driver's cache, if the cache is on
+  // and within reach.
+  double windowMs = -1;
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [&] { return interfaceCompileMs_ >= 0 || stop_.load(std::memory_order_acquire); });
+    windowMs = interfaceCompileMs_;
+  }
+  bool reused = false;
+  double ms = 0;
+  if (windowMs >= 0) {
+    const double c0 = ThreadCpuMs();
+    if (const unsigned p = CompileInterfaceProgram(gles)) glDeleteProgram(p);
+    ms = ThreadCpuMs() - c0;
+    reused = ms < windowMs * kLoadedShare || (ms < kLoadedMs && windowMs < kLoadedMs);
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    reused_.store(reused, std::memory_order_release);
+    probed_.store(true, std::memory_order_release);
+  }
+  changed_.notify_all();
+  if (!reused && windowMs >= 0)
+    Log::Info("Shading built here is not reused by other contexts (no driver cache): the interface program took " +
+              std::to_string(static_cast<int>(ms + 0.5)) + " CPU ms here, " +
+              std::to_string(static_cast<int>(windowMs + 0.5)) + " in the window's");
+  if (!reused) stop_.store(true, std::memory_order_release);
+}
+
+void GlBackgroundWarmUp::Finish() {
+  bool last = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    last = running_.fetch_sub(1, std::memory_order_acq_rel) == 1;
+  }
+  changed_.notify_all();
+  if (!last || !reused()) return;
+  size_t built = 0;
+  for (size_t j = 0; j < JobCount(); ++j) built += jobs_[j].status.load(std::memory_order_acquire) == kBuilt;
+  Log::Info("Shading built ahead: " + std::to_string(built) + " of " + std::to_string(JobCount()) + " states on " +
+            std::to_string(windows_.size()) + " threads in " + std::to_string(SDL_GetTicks64() - startedAt_) + " ms");
 }
 
 }  // namespace eng

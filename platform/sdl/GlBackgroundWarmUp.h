@@ -1,11 +1,17 @@
-// Builds a software renderer's code for the mesh shading states on a thread of its own, in a GL
-// context of its own on a hidden window of the same pixel format, while the menu shows. The
-// driver keeps what it built in its shader cache, so the window's context, drawing the same
-// states later, loads the code instead of building it on a frame someone waits for.
+// Builds a software renderer's code for the shading states the app will draw, on threads of
+// their own, each in a GL context of its own on a hidden window of the same pixel format, from
+// the moment the window opens. The driver keeps what they built in its shader cache, so the
+// window's context, drawing the same states later, loads the code instead of building it on a
+// frame someone waits for.
 #pragma once
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <future>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 struct SDL_Window;
 
@@ -13,32 +19,63 @@ namespace eng {
 
 class GlBackgroundWarmUp {
  public:
-  // Call on the frame thread, with the window's GL attributes still set as its context was made.
-  explicit GlBackgroundWarmUp(bool gles);
-  // Waits for the thread (at most the state it is drawing).
+  // What the threads build, in this order: the interface states the first frame draws, then the
+  // decorating scene's mesh states.
+  static size_t JobCount();
+  static size_t JobOfInterfaceState(size_t i);
+  static size_t JobOfMeshState(size_t i);
+
+  // Call on the frame thread, with the window's GL attributes still set as its context was made;
+  // threads: how many build at once.
+  GlBackgroundWarmUp(bool gles, int threads);
+  // Waits for the threads (at most the state each is drawing).
   ~GlBackgroundWarmUp();
   GlBackgroundWarmUp(const GlBackgroundWarmUp&) = delete;
   GlBackgroundWarmUp& operator=(const GlBackgroundWarmUp&) = delete;
 
-  // States drawn and finished so far, in the order of MeshWarmStateCount's list; once done(),
-  // the ones it did not reach (no context, a program that does not build) count as well.
-  size_t statesBuilt() const { return built_.load(std::memory_order_acquire); }
-  bool done() const { return done_.load(std::memory_order_acquire); }
-  // Known once statesBuilt() > 0: whether the driver hands what this thread built to other
-  // contexts (its shader cache is on and within reach). When it does not, the thread stops there
-  // and drawing the states on the window's frames would build them there after all; nor without
-  // a hidden window or a context of its own.
+  // Known once probed(): whether the driver hands what these threads build to other contexts
+  // (its shader cache is on and within reach). When it does not, the threads stop and drawing
+  // the states ahead would build them on the window's frames after all; nor without a hidden
+  // window or a context of its own.
+  bool probed() const { return probed_.load(std::memory_order_acquire); }
   bool reused() const { return reused_.load(std::memory_order_acquire); }
+  // Every thread has finished.
+  bool done() const { return running_.load(std::memory_order_acquire) == 0; }
+  // Job built, and when (SDL ticks); 0 while not.
+  bool built(size_t job) const { return builtAt(job) != 0; }
+  uint64_t builtAt(size_t job) const { return jobs_[job].builtAt.load(std::memory_order_acquire); }
+
+  // What building the interface program cost the window's context (its CPU ms): the first
+  // thread compares its own to it (see reused()).
+  void WindowBuiltInterfaceProgram(double cpuMs);
+
+  // For the frame thread about to draw a job's state itself: true (the draw will load the code)
+  // once a thread has built it, waiting up to waitMs for one that is building it. False at once
+  // when no thread has started it (none will now), or the driver's cache is out of reach.
+  bool AwaitBuilt(size_t job, double waitMs);
 
  private:
-  void Run(bool gles);
+  enum : uint8_t { kPending, kBuilding, kBuilt, kTaken };
+  struct Job {
+    std::atomic<uint8_t> status{kPending};
+    std::atomic<uint64_t> builtAt{0};
+  };
+  void Run(size_t worker, bool gles);
+  void Probe(bool gles);
+  void Finish();
 
-  SDL_Window* window_ = nullptr;
-  std::atomic<size_t> built_{0};
-  std::atomic<bool> done_{false};
+  double interfaceCompileMs_ = -1;  // under the mutex; -1 until the window's is known
+  uint64_t startedAt_;
+  std::vector<SDL_Window*> windows_;
+  std::unique_ptr<Job[]> jobs_;
+  std::atomic<size_t> next_{0};
+  std::atomic<int> running_{0};
   std::atomic<bool> stop_{false};
-  std::atomic<bool> reused_{true};
-  std::future<void> job_;
+  std::atomic<bool> probed_{false};
+  std::atomic<bool> reused_{false};
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::future<void>> threads_;
 };
 
 }  // namespace eng

@@ -41,7 +41,10 @@ float ViewDepth(const MeshItem& it, const Matrix4x4& view) {
 
 GlRenderer::GlRenderer(bool gles) : gles_(gles) {
   NewGlContextSerial();
+  const double c0 = ThreadCpuMs();
   ui_ = CompileProgram("interface", shaders::kUiVertex, shaders::kUiFragment, gles_);
+  interfaceCompileMs_ = ThreadCpuMs() - c0;
+  uiStatesSeen_.assign(UiWarmStateCount(), false);
   glGenVertexArrays(1, &uiVao_);
   glGenBuffers(1, &uiVbo_);
   glBindVertexArray(uiVao_);
@@ -266,6 +269,7 @@ void GlRenderer::UiFlush() {
   } else {
     NoScissor();
   }
+  NoteInterfaceState(uiState_.warm);
   glBindVertexArray(uiVao_);
   glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVerts_.size() * sizeof(UiVertex)), uiVerts_.data(),
@@ -274,6 +278,17 @@ void GlRenderer::UiFlush() {
   glBindVertexArray(0);
   NoScissor();
   uiVerts_.clear();
+}
+
+void GlRenderer::NoteInterfaceState(size_t warm) {
+  if (uiStateBuiltHere_) return;
+  if (warm >= uiStatesSeen_.size()) {
+    uiStateBuiltHere_ = true;  // a state no one builds ahead
+    return;
+  }
+  if (uiStatesSeen_[warm]) return;
+  uiStatesSeen_[warm] = true;
+  if (!beforeNewInterfaceState || !beforeNewInterfaceState(warm)) uiStateBuiltHere_ = true;
 }
 
 void GlRenderer::UiQuad(const UiState& st, const Vector2 p[4], const Vector2 t[4], Color c) {
@@ -292,6 +307,7 @@ void GlRenderer::DrawImage(const UiImage& img) {
   UiState st;
   st.clipped = img.clipped;
   st.clip = img.clip;
+  st.warm = UiWarmStateFor(UiWarmTexture::Plain, 1, 1, false, false);
   if (img.texture && img.texture->width() > 0) {
     UiFlush();  // the upload below must not change a texture an unflushed quad still uses
     // Interface pictures end at their edges: sampled past them they take the edge's colour,
@@ -301,6 +317,8 @@ void GlRenderer::DrawImage(const UiImage& img) {
     // A picture with no alpha, drawn at full strength, replaces what lies under it: blending it
     // gives the same pixels at a higher cost (a full-screen backdrop under a list).
     st.opaque = img.texture->format() == TextureFormat::RGB24 && img.color.a >= 1;
+    st.warm = UiWarmStateFor(UiWarmTexture::Picture, img.texture->width(), img.texture->height(),
+                             img.texture->mipChain(), st.opaque);
   }
   Rect uv = img.uv;
   if (!img.sliced || !img.texture) {
@@ -387,6 +405,7 @@ void GlRenderer::DrawText(const UiText& txt) {
   UiState st;
   st.texture = atlasTex_;
   st.mode = 1;
+  st.warm = UiWarmStateFor(UiWarmTexture::Glyphs, atlas_->size(), atlas_->size(), false, false);
   st.clipped = txt.clipped;
   st.clip = txt.clip;
   float inv = 1.0f / static_cast<float>(atlas_->size());

@@ -1,6 +1,8 @@
 // Draws one frame with OpenGL from render items: cameras with their meshes (opaque first, then
 // blended ones back to front), then interface images and texts on top in the order given.
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +64,14 @@ class GlRenderer {
   // Draw them into a small framebuffer of their own rather than an empty box of the window's
   // (before the first WarmNextMeshState).
   void WarmOffscreen(bool on) { warmKit_.offscreen = on; }
+  // Called before the frame first draws interface state i (UiWarmStateFor's list), so the state
+  // being built elsewhere can be waited for; true when it was built there (this draw then loads
+  // it). Once this context has built an interface state itself it is called no more: the driver
+  // then knows the program's later states by other keys than a fresh program's.
+  std::function<bool(size_t)> beforeNewInterfaceState;
+  // This thread's CPU ms for building the interface program (a load from the driver's cache
+  // takes a fraction of a build).
+  double interfaceCompileMs() const { return interfaceCompileMs_; }
 
   GlTextureCache& textures() { return textures_; }
   GlitterScan& glitterScan() { return glitter_; }
@@ -80,6 +90,7 @@ class GlRenderer {
     bool clipped = false;
     Rect clip;
     bool opaque = false;  // drawn without blending
+    size_t warm = SIZE_MAX;  // its place on UiWarmStateFor's list (follows from texture and opaque)
     bool operator==(const UiState& o) const {
       return texture == o.texture && mode == o.mode && clipped == o.clipped && (!clipped || clip == o.clip) && opaque == o.opaque;
     }
@@ -88,6 +99,7 @@ class GlRenderer {
   void UiBegin();
   void UiQuad(const UiState& st, const Vector2 p[4], const Vector2 t[4], Color c);
   void UiFlush();
+  void NoteInterfaceState(size_t warm);
   void UploadAtlas();
   // The scissor for a box of the framebuffer (inside the frame's clip), or for the clip alone.
   void Scissor(int x, int y, int w, int h);
@@ -100,6 +112,9 @@ class GlRenderer {
   unsigned meshPrograms_[kMeshPrograms] = {};
   bool meshProgramTried_[kMeshPrograms] = {};
   unsigned ui_ = 0;
+  double interfaceCompileMs_ = 0;
+  std::vector<bool> uiStatesSeen_;
+  bool uiStateBuiltHere_ = false;
   unsigned uiVao_ = 0, uiVbo_ = 0;
   unsigned atlasTex_ = 0;
   unsigned white_ = 0;

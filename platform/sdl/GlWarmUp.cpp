@@ -8,6 +8,8 @@
 #include <array>
 #include <iterator>
 
+#include <time.h>
+
 #include "platform/log/Log.h"
 #include "platform/sdl/GlApi.h"
 #include "platform/sdl/GlMeshCache.h"
@@ -203,6 +205,129 @@ bool GlRenderer::WarmNextMeshState() {
   if (warmed_ < MeshWarmStateCount()) return true;
   warmKit_.Free();
   return false;
+}
+
+}  // namespace eng
+
+namespace eng {
+namespace {
+// The textures interface draws bind, by what the driver's code depends on: sampled linearly and
+// clamped (pictures; the glyph atlas, one channel, both sides powers of two), or the renderer's
+// white 1x1, nearest and repeating (plain colour).
+enum class UiTex { Npot, PotWide, Pot, Glyphs, White };
+
+struct UiWarm {
+  UiTex texture;
+  bool opaque;
+};
+
+// In the order the menu's first frame draws them: its backdrop, its sheet of pictures, its texts.
+constexpr UiWarm kUiStates[] = {
+    {UiTex::Npot, true},
+    {UiTex::PotWide, false},
+    {UiTex::Glyphs, false},
+};
+
+bool IsPot(int n) { return n > 0 && (n & (n - 1)) == 0; }
+}  // namespace
+
+size_t UiWarmStateCount() { return std::size(kUiStates); }
+
+size_t UiWarmStateFor(UiWarmTexture texture, int width, int height, bool mips, bool opaque) {
+  UiTex kind = UiTex::White;
+  if (texture == UiWarmTexture::Glyphs) {
+    kind = UiTex::Glyphs;
+  } else if (texture == UiWarmTexture::Picture) {
+    if (mips || (!IsPot(width) && IsPot(height))) return UiWarmStateCount();
+    kind = IsPot(width) ? (IsPot(height) ? UiTex::Pot : UiTex::PotWide) : UiTex::Npot;
+  }
+  for (size_t i = 0; i < std::size(kUiStates); ++i)
+    if (kUiStates[i].texture == kind && kUiStates[i].opaque == opaque) return i;
+  return UiWarmStateCount();
+}
+
+void UiWarmUpKit::Make() {
+  // x, y, u, v, r, g, b, a: as the renderer's interface vertices.
+  const float vertices[3 * 8] = {0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1};
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(1, &vbo);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STREAM_DRAW);
+  const GLsizei stride = 8 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+  glBindVertexArray(0);
+  struct Stand {
+    int w, h;
+    GLint internal;
+    GLenum format;
+    GLint filter, wrap;
+  };
+  const Stand stands[] = {
+      {3, 3, GL_RGBA8, GL_RGBA, GL_LINEAR, GL_CLAMP_TO_EDGE},  // Npot
+      {2, 3, GL_RGBA8, GL_RGBA, GL_LINEAR, GL_CLAMP_TO_EDGE},  // PotWide
+      {2, 2, GL_RGBA8, GL_RGBA, GL_LINEAR, GL_CLAMP_TO_EDGE},  // Pot
+      {2, 2, GL_R8, GL_RED, GL_LINEAR, GL_CLAMP_TO_EDGE},      // Glyphs
+      {1, 1, GL_RGBA8, GL_RGBA, GL_NEAREST, GL_REPEAT},        // White
+  };
+  const unsigned char px[9 * 4] = {};
+  glGenTextures(5, textures);
+  for (int i = 0; i < 5; ++i) {
+    const Stand& t = stands[i];
+    glBindTexture(GL_TEXTURE_2D, textures[i]);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, t.internal, t.w, t.h, 0, t.format, GL_UNSIGNED_BYTE, px);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t.filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, t.wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, t.wrap);
+  }
+}
+
+void UiWarmUpKit::Free() {
+  if (vao) glDeleteVertexArrays(1, &vao);
+  if (vbo) glDeleteBuffers(1, &vbo);
+  if (textures[0]) glDeleteTextures(5, textures);
+  *this = UiWarmUpKit{};
+}
+
+void DrawUiWarmState(size_t i, unsigned prog, const UiWarmUpKit& kit) {
+  const UiWarm& s = kUiStates[i];
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, 1, 1);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 0, 0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  if (s.opaque) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  glUseProgram(prog);
+  glUniform2f(glGetUniformLocation(prog, "uScreen"), 1, 1);
+  glUniform1i(glGetUniformLocation(prog, "uTex"), 0);
+  glUniform1i(glGetUniformLocation(prog, "uMode"), s.texture == UiTex::Glyphs ? 1 : s.texture == UiTex::White ? 2 : 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, kit.textures[static_cast<int>(s.texture)]);
+  glBindVertexArray(kit.vao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 }  // namespace eng

@@ -37,4 +37,27 @@ struct WarmUpKit {
 // starts them.
 void DrawMeshWarmState(size_t i, unsigned prog, const WarmUpKit& kit, int width, int height);
 
+// The interface's states: its one program with each kind of texture it binds, blended or not.
+// The driver's code for a state depends on the texture's format, sampling and which of its sides
+// are powers of two, so a picture's size decides its state, not the picture.
+enum class UiWarmTexture { Picture, Glyphs, Plain };
+size_t UiWarmStateCount();
+// The state an interface draw is in; UiWarmStateCount() when none on the list is (a picture with
+// mipmaps).
+size_t UiWarmStateFor(UiWarmTexture texture, int width, int height, bool mips, bool opaque);
+
+// A triangle laid out as interface quads are, and a stand-in for each texture kind.
+struct UiWarmUpKit {
+  unsigned vao = 0, vbo = 0;
+  unsigned textures[5] = {};
+  void Make();
+  void Free();
+};
+
+// Draws interface state i with prog (the interface program) where nothing can be seen.
+void DrawUiWarmState(size_t i, unsigned prog, const UiWarmUpKit& kit);
+
+// CPU ms this thread has used (for telling code loaded from a cache from code built).
+double ThreadCpuMs();
+
 }  // namespace eng

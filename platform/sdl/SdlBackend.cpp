@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdlib>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -39,8 +40,14 @@ constexpr bool kWarmTimedByFrame = false;
 #else
 constexpr bool kWarmTimedByFrame = true;
 constexpr WarmUpMode kDefaultWarmUp = WarmUpMode::Thread;
-// How long after the thread's last state the frames wait before drawing it.
-constexpr uint64_t kWarmUpStoreMs = 250;
+// How long after a thread built a mesh state the frames wait before drawing it.
+constexpr uint64_t kWarmUpStoreMs = 100;
+// At most this many threads build at once (each pays for its own context; the first frame's
+// interface states are three).
+constexpr int kWarmUpThreads = 3;
+// How long a frame waits for a thread that is building a state it is about to draw: longer than
+// the rest of a state's build, shorter than building it again.
+constexpr double kFirstUseWaitMs = 120;
 #endif
 // A state that takes longer than this to draw ahead was built, not loaded: warm no more frames.
 constexpr double kWarmFrameBudgetMs = 30;
@@ -137,7 +144,14 @@ bool SdlBackend::Init(const BackendConfig& config) {
   const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   glVersion_ = std::string(v ? v : "?") + " | " + (r ? r : "?");
   Log::Info("GL context: " + glVersion_ + " on " + SDL_GetCurrentVideoDriver());
+  warmUpMode_ = kDefaultWarmUp;
+  if (const char* warm = SDL_getenv("EGG_WARM_UP")) {
+    const std::string w = warm;
+    warmUpMode_ = w == "off" ? WarmUpMode::Off : w == "frames" ? WarmUpMode::Frames : kDefaultWarmUp;
+  }
+  StartWarmUp();
   renderer_ = std::make_unique<GlRenderer>(gles_);
+  WaitForBuiltInterfaceStates();
   if (!renderer_->ok()) {
     Log::Error("The OpenGL renderer could not start");
     Shutdown();
@@ -155,11 +169,6 @@ bool SdlBackend::Init(const BackendConfig& config) {
   }) != 0);
 #endif
   if (const char* redraw = SDL_getenv("EGG_REDRAW")) redrawEveryFrame = std::string(redraw) == "always";
-  warmUpMode_ = kDefaultWarmUp;
-  if (const char* warm = SDL_getenv("EGG_WARM_UP")) {
-    const std::string w = warm;
-    warmUpMode_ = w == "off" ? WarmUpMode::Off : w == "frames" ? WarmUpMode::Frames : kDefaultWarmUp;
-  }
   if (config.sound) {
     auto audio = std::make_shared<SdlAudioDevice>();
     if (audio->open()) {
@@ -287,31 +296,48 @@ void SdlBackend::Render() {
   else WarmAhead();
 }
 
+void SdlBackend::StartWarmUp() {
+  warmUp_.reset();
+  warmFrameMs_ = 0;
+#ifndef __EMSCRIPTEN__
+  if (warmUpMode_ != WarmUpMode::Thread) return;
+  // From the moment the window opens: the first frame's interface states take the driver longer
+  // to build than the rest of the start takes, so the threads build them beside it, each its own,
+  // and the first frame waits for what is nearly built rather than build it again.
+  int threads = std::clamp(SDL_GetCPUCount() - 1, 1, kWarmUpThreads);
+  if (const char* n = SDL_getenv("EGG_WARM_UP_THREADS")) threads = std::clamp(std::atoi(n), 1, 8);
+  warmUp_ = std::make_unique<GlBackgroundWarmUp>(gles_, threads);
+#endif
+}
+
+void SdlBackend::WaitForBuiltInterfaceStates() {
+#ifndef __EMSCRIPTEN__
+  if (!warmUp_) return;
+  warmUp_->WindowBuiltInterfaceProgram(renderer_->interfaceCompileMs());
+  renderer_->beforeNewInterfaceState = [this](size_t i) {
+    return warmUp_ && warmUp_->AwaitBuilt(GlBackgroundWarmUp::JobOfInterfaceState(i), kFirstUseWaitMs);
+  };
+#endif
+}
+
 void SdlBackend::WarmAhead() {
   const size_t count = MeshWarmStateCount();
   const size_t next = renderer_->meshStatesWarmed();
-  if (warmUpMode_ == WarmUpMode::Off || next >= count) {
-    warmUp_.reset();
-    return;
-  }
+  if (warmUpMode_ == WarmUpMode::Off || next >= count) return;
 #ifndef __EMSCRIPTEN__
   if (warmUpMode_ == WarmUpMode::Thread) {
-    if (!warmUp_) {
-      warmUp_ = std::make_unique<GlBackgroundWarmUp>(gles_);
-      return;
-    }
-    if (warmUp_->statesBuilt() > 0 && !warmUp_->reused()) {
+    if (!warmUp_ || (warmUp_->probed() && !warmUp_->reused())) {
       // Each state would be built on a frame of this menu: the scenes build them when first drawn.
       warmUpMode_ = WarmUpMode::Off;
-      warmUp_.reset();
       return;
     }
-    // Drawn here only once the thread has built it and the driver has had time to store what
-    // it built (its cache writes on a thread of its own): the frame then loads the code.
-    if (warmUp_->done() && !warmUpDoneAt_) warmUpDoneAt_ = SDL_GetTicks64();
-    const bool stored =
-        warmUp_->statesBuilt() > next + 1 || (warmUpDoneAt_ && SDL_GetTicks64() - warmUpDoneAt_ >= kWarmUpStoreMs);
-    if (!stored) return;
+    // Drawn here only once a thread has built it and the driver has had time to store what it
+    // built (its cache writes on a thread of its own): the frame then loads the code. A state no
+    // thread will build (they stopped) is drawn once they are done, under the budget below.
+    const size_t job = GlBackgroundWarmUp::JobOfMeshState(next);
+    const uint64_t at = warmUp_->builtAt(job);
+    const bool stored = at ? SDL_GetTicks64() - at >= kWarmUpStoreMs : warmUp_->done();
+    if (!stored || !warmUp_->probed()) return;
   }
 #endif
   // The frame thread's own CPU time where there is one: a busy machine inflates wall time, and

@@ -74,6 +74,10 @@ class SdlBackend : public Backend {
   void BeginDrawing(std::optional<PixelBox> clip = {});
   void DrawPassAt(size_t pass);
   void FinishDrawing();
+  // As the window opens: the threads that build the shading states ahead, where the mode asks.
+  void StartWarmUp();
+  // Once the renderer is made: its first frame waits for the interface states being built.
+  void WaitForBuiltInterfaceStates();
   // On a frame that draws nothing: the next step of building the shading a later scene needs.
   void WarmAhead();
 
@@ -81,9 +85,8 @@ class SdlBackend : public Backend {
   void* context_ = nullptr;
   std::unique_ptr<SdlInput> input_;
   std::unique_ptr<GlRenderer> renderer_;
-  std::unique_ptr<GlBackgroundWarmUp> warmUp_;  // while its thread builds, until the frames caught up
+  std::unique_ptr<GlBackgroundWarmUp> warmUp_;  // from the window's opening to its closing
   WarmUpMode warmUpMode_ = WarmUpMode::Thread;
-  uint64_t warmUpDoneAt_ = 0;  // SDL ticks when the thread had built every state
   double warmFrameMs_ = 0;     // the longest a frame spent drawing a state ahead
   std::string glVersion_;
   bool gles_ = false;
