@@ -52,8 +52,13 @@ struct OneStart {
   double cpuMs = 0;         // the child's CPU, all threads, over its whole short run
 };
 
-// One start of the program; nothing when it could not start or never showed a frame.
-std::optional<OneStart> StartOnce(const std::string& shaderCache, std::string& error) {
+// The journey of a counted start: the first frames, then the end.
+constexpr const char* kQuitAfterFirstFrames = "frames 3\nquit\n";
+
+// One start of the program, running `journey`; nothing when it could not start or never showed
+// a frame.
+std::optional<OneStart> StartOnce(const std::string& shaderCache, std::string& error,
+                                  const char* journey = kQuitAfterFirstFrames) {
   const TempDir dir("egg-start-bench-");
   const std::string& folder = dir.path;
   if (folder.empty() || shaderCache.empty()) {
@@ -61,7 +66,7 @@ std::optional<OneStart> StartOnce(const std::string& shaderCache, std::string& e
     return std::nullopt;
   }
   const std::string script = folder + "/quit.journey";
-  std::ofstream(script) << "frames 3\nquit\n";
+  std::ofstream(script) << journey;
   const std::string app = AppPath();
   std::vector<std::string> args = {app, "--data-dir", folder + "/data", "--log-times", "--script", script, "--size", "540x960"};
   std::vector<std::string> env;
@@ -174,13 +179,18 @@ void BM_AppStartEmptyShaderCache(benchmark::State& state) {
 }
 BENCHMARK(BM_AppStartEmptyShaderCache)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Every later start: one cache, filled by a start that is not counted.
+// Every later start: one cache, filled as a user's first session fills it and not counted: a
+// start that stays until the threads have built the decorating scene's shading ahead, then one
+// more short start (the driver stores some of what it builds only at a later start). A cache
+// filled by one short start alone leaves the counted starts building shading beside their first
+// frame.
 void BM_AppStartWarmShaderCache(benchmark::State& state) {
   std::vector<OneStart> starts;
   std::string error;
   const TempDir cache("egg-start-bench-shaders-");
   for (auto _ : state) {
-    if (!StartOnce(cache.path, error)) return state.SkipWithError(error.c_str());
+    if (!StartOnce(cache.path, error, "wait 5\nquit\n") || !StartOnce(cache.path, error))
+      return state.SkipWithError(error.c_str());
     for (int i = 0; i < kStarts; ++i) {
       std::optional<OneStart> s = StartOnce(cache.path, error);
       if (!s) return state.SkipWithError(error.c_str());
