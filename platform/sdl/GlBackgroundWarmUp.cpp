@@ -25,7 +25,7 @@ constexpr double kLoadedShare = 0.5;
 // Under this many CPU ms both builds of the interface program were loads (a cache filled before).
 constexpr double kLoadedMs = 3;
 
-enum class JobKind { Interface, Mesh };
+enum class JobKind { Interface, Mesh, ReadBack };
 struct JobRef {
   JobKind kind;
   size_t index;
@@ -35,7 +35,8 @@ JobRef JobAt(size_t job) {
   const size_t meshes = MeshWarmStateCount();
   if (job < kFirstFrameStates) return {JobKind::Interface, job};
   if (job < kFirstFrameStates + meshes) return {JobKind::Mesh, job - kFirstFrameStates};
-  return {JobKind::Interface, job - meshes};
+  if (job < meshes + UiWarmStateCount()) return {JobKind::Interface, job - meshes};
+  return {JobKind::ReadBack, 0};
 }
 
 unsigned CompileInterfaceProgram(bool gles) {
@@ -43,7 +44,7 @@ unsigned CompileInterfaceProgram(bool gles) {
 }
 }  // namespace
 
-size_t GlBackgroundWarmUp::JobCount() { return MeshWarmStateCount() + UiWarmStateCount(); }
+size_t GlBackgroundWarmUp::JobCount() { return MeshWarmStateCount() + UiWarmStateCount() + 1; }
 size_t GlBackgroundWarmUp::JobOfInterfaceState(size_t i) {
   return i < kFirstFrameStates ? i : i + MeshWarmStateCount();
 }
@@ -138,13 +139,16 @@ void GlBackgroundWarmUp::Run(size_t worker, bool gles) {
       glFinish();
       if (program) glDeleteProgram(program);
       ok = program != 0;
-    } else {
+    } else if (ref.kind == JobKind::Mesh) {
       if (!meshKit.made()) meshKit.Make(0);
       const unsigned program = CompileMeshProgram(MeshWarmStateProgram(ref.index), gles);
       if (program) DrawMeshWarmState(ref.index, program, meshKit, 1, 1);
       glFinish();
       if (program) glDeleteProgram(program);
       ok = program != 0;
+    } else {
+      WarmPixelBufferRead();
+      glFinish();
     }
     {
       std::lock_guard<std::mutex> lock(mutex_);

@@ -19,8 +19,9 @@ namespace eng {
 
 class GlBackgroundWarmUp {
  public:
-  // What the threads build, in this order: the interface states the first frame draws, then the
-  // decorating scene's mesh states.
+  // What the threads build, in this order: the interface states the first frame draws, the
+  // decorating scene's mesh states, then the interface states of later screens and the captures'
+  // read-back.
   static size_t JobCount();
   static size_t JobOfInterfaceState(size_t i);
   static size_t JobOfMeshState(size_t i);

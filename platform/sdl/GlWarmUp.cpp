@@ -221,11 +221,12 @@ struct UiWarm {
   bool opaque;
 };
 
-// In the order the menu's first frame draws them: its backdrop, its sheet of pictures, its texts.
+// In the order the menu's first frame draws them (its backdrop, its sheet of pictures, its
+// texts), then the ones later screens bring: a plain panel, square pictures (the stickers and
+// faces), the picture to share, the gallery's thumbnails.
 constexpr UiWarm kUiStates[] = {
-    {UiTex::Npot, true},
-    {UiTex::PotWide, false},
-    {UiTex::Glyphs, false},
+    {UiTex::Npot, true},   {UiTex::PotWide, false}, {UiTex::Glyphs, false}, {UiTex::White, false},
+    {UiTex::Pot, false},   {UiTex::Npot, false},    {UiTex::Pot, true},
 };
 
 bool IsPot(int n) { return n > 0 && (n & (n - 1)) == 0; }
@@ -322,6 +323,19 @@ void DrawUiWarmState(size_t i, unsigned prog, const UiWarmUpKit& kit) {
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
+}
+
+void WarmPixelBufferRead() {
+  GLuint buffer = 0;
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer);
+  glBufferData(GL_PIXEL_PACK_BUFFER, 4, nullptr, GL_STREAM_READ);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  if (glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, 4, GL_MAP_READ_BIT)) glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+  glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+  glDeleteBuffers(1, &buffer);
 }
 
 double ThreadCpuMs() {

@@ -57,6 +57,10 @@ struct UiWarmUpKit {
 // Draws interface state i with prog (the interface program) where nothing can be seen.
 void DrawUiWarmState(size_t i, unsigned prog, const UiWarmUpKit& kit);
 
+// Reads one pixel of the default framebuffer back through a pixel buffer, as captures read the
+// frame: the driver builds the code for that copy at its first use.
+void WarmPixelBufferRead();
+
 // CPU ms this thread has used (for telling code loaded from a cache from code built).
 double ThreadCpuMs();
 

@@ -32,6 +32,10 @@ TEST(UiWarmState, APicturesStateFollowsWhichOfItsSidesArePowersOfTwo) {
       {UiWarmTexture::Picture, 2048, 1246, false, false, 1},  // a sheet of pictures
       {UiWarmTexture::Picture, 1024, 330, false, false, 1},
       {UiWarmTexture::Glyphs, 2048, 2048, false, false, 2},
+      {UiWarmTexture::Plain, 1, 1, false, false, 3},
+      {UiWarmTexture::Picture, 256, 256, false, false, 4},  // a sticker
+      {UiWarmTexture::Picture, 540, 540, false, false, 5},  // the picture to share
+      {UiWarmTexture::Picture, 256, 256, false, true, 6},   // a gallery thumbnail
       {UiWarmTexture::Picture, 2048, 1246, true, false, kNone},  // with mipmaps
       {UiWarmTexture::Picture, 300, 256, false, false, kNone},  // only the height a power of two
       {UiWarmTexture::Picture, 2048, 1246, false, true, kNone},  // drawn opaque
