@@ -124,6 +124,11 @@ void WritePng(const std::string& path, const Image& img, bool opaque) {
   }
   png_init_io(png, f);
   png_set_compression_level(png, 6);
+  // Rows unfiltered: the app decodes these on every start (a 2048-wide sheet before the menu's
+  // first frame), and unfiltered rows decode in about half the time of adaptively filtered ones;
+  // the art's flat areas and transparent gaps compress as well or better so (within a few per
+  // cent on the soft backgrounds).
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_IHDR(png, info, img.w, img.h, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
