@@ -18,6 +18,20 @@ void RegisterScenes() {
   w.RegisterScene(kDecorScene, 1, BuildDecorScene);
 }
 
+namespace {
+// Present systems of order 0 swap the picture in; these run after them.
+constexpr int kAfterSwap = 1000;
+
+// Without helper threads (the page) the pictures asked for ahead decode when the scene takes
+// them, all inside its first frame; here one decodes after each frame until none is left.
+void DecodeOnePictureAfterEachFrame() {
+  auto id = std::make_shared<int>(-1);
+  *id = eng::World::Get().AddSystem(eng::FramePhase::Present, kAfterSwap, [id] {
+    if (!eng::PicturePrefetch::DecodeOneAhead()) eng::World::Get().RemoveSystem(*id);
+  });
+}
+}  // namespace
+
 void PrefetchSceneAssets(int buildIndex) {
   // The large pictures each scene's builder loads (sheets, backgrounds, the egg's start pictures).
   if (buildIndex == 0) {
@@ -30,12 +44,11 @@ void PrefetchSceneAssets(int buildIndex) {
     // The painting engine's two live textures and two buffers, the size of the egg's pictures.
     constexpr size_t kSide = SaveManager::kTextureSide;
     eng::PixelPool::PrepareAside(kSide * kSide, 4);
+    DecodeOnePictureAfterEachFrame();
   }
 }
 
 void PrefetchSceneAssetsAfterFrame(int buildIndex) {
-  // Present systems of order 0 swap the picture in; this one runs after them, once.
-  constexpr int kAfterSwap = 1000;
   auto id = std::make_shared<int>(-1);
   *id = eng::World::Get().AddSystem(eng::FramePhase::Present, kAfterSwap, [id, buildIndex] {
     eng::World::Get().RemoveSystem(*id);

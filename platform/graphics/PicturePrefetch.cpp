@@ -1,6 +1,7 @@
 // Prefetched pictures: one helper thread per picture, results kept by file until taken.
 #include "platform/graphics/PicturePrefetch.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -66,5 +67,14 @@ std::optional<DecodedImage> PicturePrefetch::Take(const std::string& file) {
 }
 
 size_t PicturePrefetch::Pending() { return Table().size(); }
+
+bool PicturePrefetch::DecodeOneAhead() {
+  for (auto& [file, decoded] : Table()) {
+    if (decoded.wait_for(std::chrono::seconds(0)) != std::future_status::deferred) continue;
+    decoded.wait();  // runs the deferred decoding here; the result waits for Take
+    return true;
+  }
+  return false;
+}
 
 }  // namespace eng

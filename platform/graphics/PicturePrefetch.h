@@ -20,6 +20,11 @@ struct PicturePrefetch {
   static std::optional<DecodedImage> Take(const std::string& file);
   // Pictures prefetched and not yet taken.
   static size_t Pending();
+  // Where there are no helper threads (the page) a prefetched picture is decoded when taken,
+  // inside the frame that loads it. This decodes one of those now, so a frame with time to
+  // spare can take the work off the frame that will need it; false once none is left (always
+  // false where pictures decode on their own threads).
+  static bool DecodeOneAhead();
 };
 
 }  // namespace eng

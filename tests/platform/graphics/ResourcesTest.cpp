@@ -202,6 +202,15 @@ TEST_F(ResourcesTest, PrefetchedPicturesLoadAsTheirFilesSay) {
   EXPECT_EQ(PicturePrefetch::Pending(), before + 3) << "nothing to decode ahead for a missing file";
   PicturePrefetch::Start({"Texture/Patterns"});  // asked again while it is decoded
   EXPECT_EQ(PicturePrefetch::Pending(), before + 3);
+  // Without helper threads each is decoded on a later frame's call, and still waits to be taken.
+  int decodedAhead = 0;
+  while (PicturePrefetch::DecodeOneAhead()) ++decodedAhead;
+#ifdef __EMSCRIPTEN__
+  EXPECT_EQ(decodedAhead, 3);
+#else
+  EXPECT_EQ(decodedAhead, 0) << "helper threads decode them";
+#endif
+  EXPECT_EQ(PicturePrefetch::Pending(), before + 3);
 
   TexturePtr meadow = Resources::Load<Texture2D>("Texture/Backgrounds/Meadow");
   ASSERT_TRUE(meadow);
