@@ -236,11 +236,19 @@ void Phase(benchmark::State& state, const char* script, int atLeast) {
 // ---- the plain window: the same backend and pacing, each frame only cleared and swapped
 
 // Opens the plain window and draws its first frame; the wall and frame-thread CPU ms it took.
+// It builds no shading ahead: its CPU would not be a plain window's, and the states it stored
+// would make the app's start, later in the run, no first start.
 std::pair<double, double> OpenPlainWindow(SdlBackend& backend) {
+  const char* outside = getenv("EGG_WARM_UP");
+  const std::string kept = outside ? outside : "";
+  setenv("EGG_WARM_UP", "off", 1);
   double t0 = WallMs(), c0 = ThreadCpuMs();
   BackendConfig c;
   c.sound = false;
-  if (!backend.Init(c)) return {-1, -1};
+  const bool opened = backend.Init(c);
+  if (outside) setenv("EGG_WARM_UP", kept.c_str(), 1);
+  else unsetenv("EGG_WARM_UP");
+  if (!opened) return {-1, -1};
   backend.drawHook = [](GlRenderer&) {};
   FrameLoop loop(backend);
   Frames first;
