@@ -31,6 +31,10 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
   bool ok() const { return ok_; }
+  // Points the bound vertex array's attributes 0, 1 and 2 at the position, uv and colour of
+  // interface vertices in the bound array buffer: the renderer's own and the warm-up's, which
+  // must match for the driver to reuse what the warm-up built.
+  static void SetUiVertexLayout();
 
   // Starts a frame of width x height pixels in the default framebuffer, cleared to clear.
   // time drives the animated shading (glitter, water), in seconds.
