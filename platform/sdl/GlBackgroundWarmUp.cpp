@@ -80,6 +80,14 @@ GlBackgroundWarmUp::~GlBackgroundWarmUp() {
   for (SDL_Window* w : windows_) SDL_DestroyWindow(w);
 }
 
+void GlBackgroundWarmUp::FirstFrameShown() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    firstFrameShown_.store(true, std::memory_order_release);
+  }
+  changed_.notify_all();
+}
+
 void GlBackgroundWarmUp::WindowBuiltInterfaceProgram(double cpuMs) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -125,6 +133,14 @@ void GlBackgroundWarmUp::Run(size_t worker, bool gles) {
     if (stop_.load(std::memory_order_acquire)) break;
     const size_t j = next_.fetch_add(1);
     if (j >= JobCount()) break;
+    if (j >= kFirstFrameStates) {
+      // The first frame is rasterised on the renderer's threads: what it does not draw waits.
+      std::unique_lock<std::mutex> lock(mutex_);
+      changed_.wait(lock, [&] {
+        return firstFrameShown_.load(std::memory_order_acquire) || stop_.load(std::memory_order_acquire);
+      });
+      if (stop_.load(std::memory_order_acquire)) break;
+    }
     uint8_t pending = kPending;
     if (!jobs_[j].status.compare_exchange_strong(pending, kBuilding)) continue;  // the frame thread's now
     // A program of its own for each state: the driver changes a program's code in place when it

@@ -46,6 +46,10 @@ class GlBackgroundWarmUp {
   bool built(size_t job) const { return builtAt(job) != 0; }
   uint64_t builtAt(size_t job) const { return jobs_[job].builtAt.load(std::memory_order_acquire); }
 
+  // The window has shown its first frame: the threads go on past the states it draws, which
+  // until then they leave the renderer's cores to.
+  void FirstFrameShown();
+
   // What building the interface program cost the window's context (its CPU ms): the first
   // thread compares its own to it (see reused()).
   void WindowBuiltInterfaceProgram(double cpuMs);
@@ -72,6 +76,7 @@ class GlBackgroundWarmUp {
   std::atomic<size_t> next_{0};
   std::atomic<int> running_{0};
   std::atomic<bool> stop_{false};
+  std::atomic<bool> firstFrameShown_{false};
   std::atomic<bool> probed_{false};
   std::atomic<bool> reused_{false};
   std::mutex mutex_;

@@ -404,6 +404,7 @@ void SdlBackend::Present() {
     // With --log-times this line tells how long the start took to the first picture.
     shownOnce_ = true;
     Log::Info("First frame shown");
+    if (warmUp_) warmUp_->FirstFrameShown();
   }
 }
 

@@ -76,6 +76,18 @@ TEST_F(WarmUpTest, TheFrameThreadTakesAJobNoThreadStartedAndFindsTheRestBuilt) {
   const size_t last = GlBackgroundWarmUp::JobCount() - 1;
   EXPECT_FALSE(warmUp.AwaitBuilt(last, 0));
   warmUp.WindowBuiltInterfaceProgram(backend.renderer()->interfaceCompileMs());
+  ASSERT_TRUE(WaitUntil([&] { return warmUp.probed(); }));
+  if (warmUp.reused()) {
+    // Past the first frame's states the threads wait for that frame to be shown.
+    ASSERT_TRUE(WaitUntil([&] {
+      return warmUp.built(GlBackgroundWarmUp::JobOfInterfaceState(0)) &&
+             warmUp.built(GlBackgroundWarmUp::JobOfInterfaceState(1)) &&
+             warmUp.built(GlBackgroundWarmUp::JobOfInterfaceState(2));
+    }));
+    EXPECT_FALSE(warmUp.built(GlBackgroundWarmUp::JobOfMeshState(0)));
+    EXPECT_FALSE(warmUp.done());
+  }
+  warmUp.FirstFrameShown();
   ASSERT_TRUE(WaitUntil([&] { return warmUp.done(); }));
   ASSERT_TRUE(warmUp.probed());
   EXPECT_FALSE(warmUp.built(last));
