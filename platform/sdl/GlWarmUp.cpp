@@ -9,6 +9,9 @@
 #include <iterator>
 
 #include <time.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "platform/log/Log.h"
 #include "platform/sdl/GlApi.h"
@@ -207,9 +210,6 @@ bool GlRenderer::WarmNextMeshState() {
   return false;
 }
 
-}  // namespace eng
-
-namespace eng {
 namespace {
 // The textures interface draws bind, by what the driver's code depends on: sampled linearly and
 // clamped (pictures; the glyph atlas, one channel, both sides powers of two), or the renderer's
@@ -333,9 +333,13 @@ void WarmPixelBufferRead() {
 }
 
 double ThreadCpuMs() {
+#ifdef __EMSCRIPTEN__
+  return emscripten_get_now();  // one thread, and no clock of its own
+#else
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+#endif
 }
 
 }  // namespace eng

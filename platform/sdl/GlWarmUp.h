@@ -61,7 +61,8 @@ void DrawUiWarmState(size_t i, unsigned prog, const UiWarmUpKit& kit);
 // frame: the driver builds the code for that copy at its first use.
 void WarmPixelBufferRead();
 
-// CPU ms this thread has used (for telling code loaded from a cache from code built).
+// CPU ms this thread has used (for telling code loaded from a cache from code built); in the
+// page, which has one thread and no such clock, the elapsed ms.
 double ThreadCpuMs();
 
 }  // namespace eng

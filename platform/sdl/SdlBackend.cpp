@@ -3,7 +3,6 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL2/SDL.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -51,16 +50,6 @@ constexpr double kFirstUseWaitMs = 120;
 #endif
 // A state that takes longer than this to draw ahead was built, not loaded: warm no more frames.
 constexpr double kWarmFrameBudgetMs = 30;
-
-double FrameThreadMs() {
-#ifdef __EMSCRIPTEN__
-  return emscripten_get_now();
-#else
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-#endif
-}
 
 struct ContextKind {
   int profile, major, minor;
@@ -151,7 +140,7 @@ bool SdlBackend::Init(const BackendConfig& config) {
   }
   StartWarmUp();
   renderer_ = std::make_unique<GlRenderer>(gles_);
-  WaitForBuiltInterfaceStates();
+  ShareWarmUpWithRenderer();
   if (!renderer_->ok()) {
     Log::Error("The OpenGL renderer could not start");
     Shutdown();
@@ -310,7 +299,7 @@ void SdlBackend::StartWarmUp() {
 #endif
 }
 
-void SdlBackend::WaitForBuiltInterfaceStates() {
+void SdlBackend::ShareWarmUpWithRenderer() {
 #ifndef __EMSCRIPTEN__
   if (!warmUp_) return;
   warmUp_->WindowBuiltInterfaceProgram(renderer_->interfaceCompileMs());
@@ -342,9 +331,9 @@ void SdlBackend::WarmAhead() {
 #endif
   // The frame thread's own CPU time where there is one: a busy machine inflates wall time, and
   // loading a state's code costs a few milliseconds where building it costs fifty or more.
-  const double t0 = FrameThreadMs();
+  const double t0 = ThreadCpuMs();
   renderer_->WarmNextMeshState();
-  const double ms = FrameThreadMs() - t0;
+  const double ms = ThreadCpuMs() - t0;
   warmFrameMs_ = std::max(warmFrameMs_, ms);
   if (kWarmTimedByFrame && ms > kWarmFrameBudgetMs) {
     // The driver built the code here after all (its cache is off, or out of reach): the rest is

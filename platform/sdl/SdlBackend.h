@@ -76,8 +76,9 @@ class SdlBackend : public Backend {
   void FinishDrawing();
   // As the window opens: the threads that build the shading states ahead, where the mode asks.
   void StartWarmUp();
-  // Once the renderer is made: its first frame waits for the interface states being built.
-  void WaitForBuiltInterfaceStates();
+  // Once the renderer is made: the threads learn what its interface program cost, and its frames
+  // wait for an interface state a thread is building before drawing it.
+  void ShareWarmUpWithRenderer();
   // On a frame that draws nothing: the next step of building the shading a later scene needs.
   void WarmAhead();
 
