@@ -178,12 +178,12 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 uniform sampler2D uTex;
-uniform int uMode;  // 0 picture, 1 glyph coverage in red, 2 plain colour
+uniform int uMode;  // 0 picture, 1 glyph coverage in red, 2 plain colour (the white texture)
 void main() {
-  vec4 t = vec4(1.0);
-  if (uMode == 0) t = texture(uTex, vUv);
-  else if (uMode == 1) t = vec4(1.0, 1.0, 1.0, texture(uTex, vUv).r);
-  fragColor = t * vColor;
+  // One fetch for every mode: the software renderer builds each texture read into the code it
+  // generates for a state, whichever mode the state is drawn in.
+  vec4 s = texture(uTex, vUv);
+  fragColor = (uMode == 1 ? vec4(1.0, 1.0, 1.0, s.r) : s) * vColor;
 }
 )";
 
