@@ -303,8 +303,14 @@ void BM_Start(benchmark::State& state) {
 }
 BENCHMARK(BM_Start)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The menu's first second: the warm-up threads build (or load) the later screens' shading beside
+// it, half a second on a first start.
 void BM_IdleMenu(benchmark::State& state) { Phase(state, "wait 1\n", 180); }
 BENCHMARK(BM_IdleMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same menu a second later, the warm-up done: what an idle menu costs for as long as it is left.
+void BM_IdleMenuSettled(benchmark::State& state) { Phase(state, "wait 1\n", 180); }
+BENCHMARK(BM_IdleMenuSettled)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_EnterDecorating(benchmark::State& state) {
   Phase(state, "tap Canvas/MainMenu/ButtonPlay\nwait 2.5\ntap Canvas/KuvanjeMenu/ScrolHolderAllColor/Mask/Scroll 4\nwait 3.5\n", 0);
