@@ -1,9 +1,9 @@
-// SDL2_mixer sound. A channel is credited to a source only while it still plays that source's
-// chunk, so a finished channel taken over by another sound does not count as the old one playing.
+// SDL's audio device with our own mixer in its callback. A source is credited with its voice
+// only while that voice still sounds, so a finished channel taken over by another sound does not
+// count as the old one playing.
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,47 +18,73 @@
 namespace eng {
 namespace {
 constexpr int kChannels = 32;
-}
+
+// Holds the device's lock: the sound thread mixes only between these (a no-op in the page, whose
+// sound callback runs on the one thread).
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+    if (device_) SDL_LockAudioDevice(device_);
+  }
+  ~DeviceLock() {
+    if (device_) SDL_UnlockAudioDevice(device_);
+  }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
+}  // namespace
 
 SdlAudioDevice*& SdlAudioDevice::LiveDevice() {
   static SdlAudioDevice* live = nullptr;
   return live;
 }
 
-SdlAudioDevice::SdlAudioDevice() {
+SdlAudioDevice::SdlAudioDevice() : mixer_(kChannels) {
   LiveDevice() = this;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("No sound: ") + SDL_GetError());
     return;
   }
   sdlStarted_ = true;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    Log::Warning(std::string("No sound device: ") + Mix_GetError());
+  // The mixer works in 16 bits: SDL converts to the hardware's format behind the callback. The
+  // rate and the channels are the hardware's own, so that the clips are converted once, here,
+  // rather than every block.
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = &SdlAudioDevice::Fill;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  if (device_ == 0) {
+    Log::Warning(std::string("No sound device: ") + SDL_GetError());
     return;
   }
-  int freq = 0, chans = 0;
-  Uint16 fmt = 0;
-  Mix_QuerySpec(&freq, &fmt, &chans);
-  deviceRate_ = freq;
-  deviceFormat_ = fmt;
-  deviceChannels_ = chans;
-  Mix_AllocateChannels(kChannels);
-  sourceOnChannel_.assign(kChannels, 0);
-  chunkOnChannel_.assign(kChannels, nullptr);
+  deviceRate_ = have.freq;
+  deviceChannels_ = have.channels;
   open_ = true;
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
   if (LiveDevice() == this) LiveDevice() = nullptr;
-  if (open_) {
-    Mix_HaltChannel(-1);
-    for (auto& [k, c] : chunks_) {
-      if (c.pending.valid()) c.pending.wait();
-      if (c.chunk) Mix_FreeChunk(c.chunk);
-    }
-    Mix_CloseAudio();
-  }
+  // Closing waits for the sound thread to leave the callback: the samples are freed after it.
+  if (device_) SDL_CloseAudioDevice(device_);
+  for (auto& [k, c] : chunks_)
+    if (c.pending.valid()) c.pending.wait();
   if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioDevice::Fill(void* device, uint8_t* stream, int len) {
+  // The stream is 16-bit samples, as opened.
+  static_cast<SdlAudioDevice*>(device)->mixer_.Mix(reinterpret_cast<int16_t*>(stream),
+                                                   static_cast<size_t>(len) / sizeof(int16_t));
 }
 
 namespace {
@@ -67,23 +93,24 @@ namespace {
 constexpr double kConvertAloneSeconds = 0.25;
 
 // A clip still to decode (Ogg) is decoded here too, into a copy: the clip itself is not changed.
-std::vector<uint8_t> Convert(SDL_AudioCVT cvt, const AudioClip& clip) {
+std::vector<int16_t> Convert(SDL_AudioCVT cvt, const AudioClip& clip) {
   std::vector<int16_t> decoded;
   if (clip.decodePending()) decoded = clip.DecodedCopy();
   const std::vector<int16_t>& pcm = clip.decodePending() ? decoded : clip.data;
   if (pcm.empty()) return {};
-  const size_t len = pcm.size() * sizeof(int16_t);
-  std::vector<uint8_t> bytes(len * static_cast<size_t>(std::max(1, cvt.len_mult)));
-  std::memcpy(bytes.data(), pcm.data(), len);
-  cvt.len = static_cast<int>(len);
-  cvt.buf = bytes.data();
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return {};
-  bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-  return bytes;
+  if (!cvt.needed) return pcm;
+  // SDL converts in place, in a buffer len_mult times the input.
+  std::vector<int16_t> out(pcm.size() * static_cast<size_t>(std::max(1, cvt.len_mult)));
+  std::memcpy(out.data(), pcm.data(), pcm.size() * sizeof(int16_t));
+  cvt.len = static_cast<int>(pcm.size() * sizeof(int16_t));
+  cvt.buf = reinterpret_cast<Uint8*>(out.data());
+  if (SDL_ConvertAudio(&cvt) != 0) return {};
+  out.resize(static_cast<size_t>(cvt.len_cvt) / sizeof(int16_t));
+  return out;
 }
 }  // namespace
 
-Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip, bool& converting) {
+const std::vector<int16_t>* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip, bool& converting) {
   converting = false;
   auto it = chunks_.find(clip.get());
   if (it != chunks_.end()) {
@@ -96,16 +123,19 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip, bool& converting) 
         }
         if (!Finish(c)) return nullptr;
       }
-      return c.chunk;
+      return c.ready ? &c.samples : nullptr;
     }
-    // A new clip at a freed one's address.
+    // A new clip at a freed one's address: what still plays the old one stops with it.
     if (c.pending.valid()) c.pending.wait();
-    if (c.chunk) Mix_FreeChunk(c.chunk);
+    {
+      DeviceLock lock(device_);
+      mixer_.HaltAllOf(c.samples.data());
+    }
     chunks_.erase(it);
   }
   if (clip->samples() <= 0 || clip->channels < 1 || clip->channels > 8 || clip->frequency <= 0) return nullptr;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->frequency, deviceFormat_,
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->frequency, AUDIO_S16SYS,
                         static_cast<Uint8>(deviceChannels_), deviceRate_) < 0) {
     Log::Warning("Sound " + clip->name + " cannot be converted: " + SDL_GetError());
     return nullptr;
@@ -130,17 +160,15 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip, bool& converting) 
     return nullptr;
   }
   c.pending = std::async(std::launch::deferred, [cvt, source = clip] { return Convert(cvt, *source); });
-  return Finish(c) ? c.chunk : nullptr;
+  return Finish(c) ? &c.samples : nullptr;
 }
 
 bool SdlAudioDevice::Finish(Converted& c) {
-  c.bytes = c.pending.get();
-  if (c.bytes.empty()) {
+  c.samples = c.pending.get();
+  c.ready = !c.samples.empty();
+  if (!c.ready)
     if (auto clip = c.clip.lock()) Log::Warning("Sound " + clip->name + " could not be converted");
-    return false;
-  }
-  c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
-  return c.chunk != nullptr;
+  return c.ready;
 }
 
 void SdlAudioDevice::FinishAfterFrame(void* device) {
@@ -158,7 +186,7 @@ void SdlAudioDevice::Poll() {
     auto chunk = chunks_.find(it->second.clip);
     AudioClipPtr clip = chunk == chunks_.end() ? nullptr : chunk->second.clip.lock();
     bool converting = false;
-    Mix_Chunk* ready = clip ? ChunkFor(clip, converting) : nullptr;
+    const std::vector<int16_t>* ready = clip ? ChunkFor(clip, converting) : nullptr;
     if (converting) {
       ++it;
       continue;
@@ -166,54 +194,56 @@ void SdlAudioDevice::Poll() {
     const int sourceId = it->first;
     const Waiting w = it->second;
     it = waiting_.erase(it);
-    if (ready) Start(sourceId, ready, w.loop, w.volume);
+    if (ready) Start(sourceId, *ready, w.loop, w.volume);
   }
 }
 
-int SdlAudioDevice::ChannelOf(int sourceId) const {
-  auto it = channelOfSource_.find(sourceId);
-  if (it == channelOfSource_.end()) return -1;
-  int ch = it->second;
-  if (sourceOnChannel_[static_cast<size_t>(ch)] != sourceId || !Mix_Playing(ch) ||
-      Mix_GetChunk(ch) != chunkOnChannel_[static_cast<size_t>(ch)])
-    return -1;
-  return ch;
+ChannelMixer::Voice SdlAudioDevice::VoiceOf(int sourceId) const {
+  auto it = voiceOfSource_.find(sourceId);
+  if (it == voiceOfSource_.end() || !mixer_.Playing(it->second)) return {};
+  return it->second;
 }
 
 void SdlAudioDevice::Play(int sourceId, const AudioClipPtr& clip, bool loop, float volume) {
   if (!open_ || !clip) return;
   Stop(sourceId);
   bool converting = false;
-  Mix_Chunk* chunk = ChunkFor(clip, converting);
+  const std::vector<int16_t>* samples = ChunkFor(clip, converting);
   if (converting) waiting_[sourceId] = {clip.get(), loop, volume};
-  else if (chunk) Start(sourceId, chunk, loop, volume);
+  else if (samples) Start(sourceId, *samples, loop, volume);
 }
 
-void SdlAudioDevice::Start(int sourceId, Mix_Chunk* chunk, bool loop, float volume) {
-  int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-  if (ch < 0 || ch >= kChannels) return;  // every channel busy: this sound is dropped
-  Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-  channelOfSource_[sourceId] = ch;
-  sourceOnChannel_[static_cast<size_t>(ch)] = sourceId;
-  chunkOnChannel_[static_cast<size_t>(ch)] = chunk;
+void SdlAudioDevice::Start(int sourceId, const std::vector<int16_t>& samples, bool loop, float volume) {
+  DeviceLock lock(device_);
+  // Every channel busy: this sound is dropped.
+  ChannelMixer::Voice voice = mixer_.Play({samples.data(), samples.size()}, loop, volume);
+  if (voice.valid()) voiceOfSource_[sourceId] = voice;
 }
 
 void SdlAudioDevice::Stop(int sourceId) {
   if (!open_) return;
   waiting_.erase(sourceId);
-  int ch = ChannelOf(sourceId);
-  if (ch >= 0) Mix_HaltChannel(ch);
-  channelOfSource_.erase(sourceId);
+  auto it = voiceOfSource_.find(sourceId);
+  if (it == voiceOfSource_.end()) return;
+  {
+    DeviceLock lock(device_);
+    mixer_.Halt(it->second);
+  }
+  voiceOfSource_.erase(it);
 }
 
 bool SdlAudioDevice::IsPlaying(int sourceId) const {
-  return open_ && (waiting_.count(sourceId) > 0 || ChannelOf(sourceId) >= 0);
+  if (!open_) return false;
+  if (waiting_.count(sourceId) > 0) return true;
+  DeviceLock lock(device_);
+  return VoiceOf(sourceId).valid();
 }
 
 void SdlAudioDevice::SetVolume(int sourceId, float volume) {
   if (auto w = waiting_.find(sourceId); w != waiting_.end()) w->second.volume = volume;
-  int ch = open_ ? ChannelOf(sourceId) : -1;
-  if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  if (!open_) return;
+  DeviceLock lock(device_);
+  if (ChannelMixer::Voice voice = VoiceOf(sourceId); voice.valid()) mixer_.SetVolume(voice, volume);
 }
 
 }  // namespace eng

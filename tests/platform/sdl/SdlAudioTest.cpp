@@ -1,15 +1,39 @@
-// Sound through SDL2_mixer: sources play, loop and stop; without a device everything is silent.
+// Sound over SDL's audio device: sources play, loop and stop; without a device everything is silent.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "platform/sdl/SdlAudio.h"
 #include "platform/storage/Files.h"
 
 namespace {
+
+// Sets an environment variable for one scope, then puts back what was there.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    const char* old = getenv(name);
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (had_) setenv(name_, old_.c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  bool had_ = false;
+  std::string old_;
+};
 
 eng::AudioClipPtr Tone(float seconds) {
   auto c = std::make_shared<eng::AudioClip>();
@@ -38,6 +62,24 @@ TEST(SdlAudio, SourcesPlayLoopAndStopOnTheirOwn) {
   EXPECT_FALSE(dev.IsPlaying(2));
   dev.Stop(3);  // never played
   EXPECT_FALSE(dev.IsPlaying(3));
+}
+
+// The device's own thread mixes the sound through (under SDL_AUDIODRIVER=dummy too): a clip that
+// does not loop stops counting as playing once it has sounded, while a looping one goes on.
+TEST(SdlAudio, ClipsEndOnTheirOwnUnlessTheyLoop) {
+  eng::SdlAudioDevice dev;
+  if (!dev.open()) GTEST_SKIP() << "no sound driver here";
+  auto clip = Tone(0.05f);
+  dev.Play(1, clip, false, 1.0f);
+  dev.Play(2, clip, true, 1.0f);
+  EXPECT_TRUE(dev.IsPlaying(1));
+  // No time limit of its own: the machine may be busy.
+  while (dev.IsPlaying(1)) SDL_Delay(5);
+  EXPECT_TRUE(dev.IsPlaying(2));
+  dev.Play(1, clip, false, 0.5f);  // the finished source plays again
+  EXPECT_TRUE(dev.IsPlaying(1));
+  dev.Stop(2);
+  EXPECT_FALSE(dev.IsPlaying(2));
 }
 
 // A long clip at another rate than the device's (the music) is converted on a helper: its
@@ -93,19 +135,47 @@ TEST(SdlAudio, ClipsStillToDecodeDecodeAsideAndStartWhenReady) {
 }
 
 TEST(SdlAudio, NoDeviceMeansSilenceNotFailure) {
-  const char* old = getenv("SDL_AUDIODRIVER");
-  std::string keep = old ? old : "";
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+  eng::SdlAudioDevice dev;
+  EXPECT_FALSE(dev.open());
+  dev.Play(1, Tone(1), true, 1.0f);
+  dev.SetVolume(1, 0.5f);
+  EXPECT_FALSE(dev.IsPlaying(1));
+  dev.Stop(1);
+}
+
+// What the device hands the sound card, caught by SDL's disk driver (it writes the stream to a
+// file): the clip at its volume, once, with silence before and after it.
+TEST(SdlAudio, TheDeviceSoundsTheClipAtItsVolume) {
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("egg-sound-" + std::to_string(getpid()) + ".raw")).string();
+  std::vector<int16_t> heard;
+  auto clip = std::make_shared<eng::AudioClip>();
+  clip->name = "ramp";
+  clip->channels = 2;
+  clip->frequency = 44100;  // the device's rate and layout: nothing to convert
+  for (int i = 1; i <= 4000; ++i) clip->data.push_back(static_cast<int16_t>(i * (i % 2 ? 4 : -4)));
   {
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv out("SDL_DISKAUDIOFILE", file);
     eng::SdlAudioDevice dev;
-    EXPECT_FALSE(dev.open());
-    dev.Play(1, Tone(1), true, 1.0f);
-    dev.SetVolume(1, 0.5f);
-    EXPECT_FALSE(dev.IsPlaying(1));
-    dev.Stop(1);
+    if (!dev.open()) GTEST_SKIP() << "SDL has no disk driver here";
+    dev.Play(1, clip, false, 0.5f);
+    while (dev.IsPlaying(1)) SDL_Delay(5);
+    SDL_Delay(100);  // a block of silence after it reaches the file too
   }
-  if (old) setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
-  else unsetenv("SDL_AUDIODRIVER");
+  auto bytes = eng::Files::ReadBytes(file);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(bytes);
+  heard.resize(bytes->size() / sizeof(int16_t));
+  std::memcpy(heard.data(), bytes->data(), heard.size() * sizeof(int16_t));
+  size_t start = 0;
+  while (start < heard.size() && heard[start] == 0) ++start;
+  ASSERT_EQ(start % 2, 0u) << "the clip starts on a whole frame";
+  ASSERT_GT(heard.size(), start + clip->data.size()) << "the clip and silence after it";
+  for (size_t i = 0; i < clip->data.size(); ++i)
+    ASSERT_EQ(heard[start + i], clip->data[i] / 2) << "sample " << i;
+  for (size_t i = start + clip->data.size(); i < heard.size(); ++i) ASSERT_EQ(heard[i], 0) << "sample " << i;
 }
 
 }  // namespace
