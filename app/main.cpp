@@ -16,6 +16,7 @@
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/script/JourneyRunner.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/storage/Files.h"
 #include "scenes/Scenes.h"
 #ifdef EGG_HAVE_WINDOW
@@ -161,6 +162,8 @@ int main(int argc, char** argv) {
   // Every object and routine goes while the backend (and its GL context) still stands.
   eng::World::Get().Reset();
   backend->Shutdown();
+  // What the writer still holds is written before the process ends.
+  eng::FileWriter::WaitIdle();
   return code;
 #endif
 }

@@ -13,6 +13,7 @@
 
 #include "catalogue/Records.h"
 #include "catalogue/SaveItem.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/xml/Xml.h"
 
 // One category of the catalogue: its records in document order, of one record kind.
@@ -74,6 +75,10 @@ class Parser {
                                                     size_t headSize, size_t& bytes);
   // Writes listSaveItem to the index file, whole or not at all; false (logged) on failure.
   static bool SaveXMLsavedDesign();
+  // The same through the file writer: the text is made now, from the list as it is now, and
+  // written after every file handed over before it.
+  static eng::FileWriter::Ticket SaveXMLsavedDesignLater();
+  static std::string IndexText();
   // Takes the next design number into saveIndex and stores the one after it in "SaveIndex"
   // before anything is written, so no number is handed out twice. The number is the stored one,
   // but never below 2 nor at or below a number in the index or among the files; a stored counter
@@ -82,6 +87,9 @@ class Parser {
   static bool SetSaveIndex();
   // Puts an entry for saveIndex dated now at the front, then writes the file (its result).
   static bool AddSaveItemXML();
+  // The same for design n through the file writer. The entry stays in the list even when the
+  // write fails: the design's files are whole, so a later index may list it.
+  static eng::FileWriter::Ticket AddSaveItemXMLLater(int n);
   // Removes this very entry, then writes the file; an entry not in the index is logged and the
   // file is left alone (false). When the file cannot be written the entry is put back where it
   // was (logged, false), so the list keeps mirroring the file.
@@ -108,6 +116,11 @@ class Parser {
   // ---- design file ("Save/XML/EggSave<n>.xml": root "egg", one "Emoticon") ----
   // Writes the design file of saveIndex with the egg's face; false (logged) on failure.
   static bool SaveXMLDesign();
+  // Its two halves: the text for the egg's face now (nothing, logged, without an egg), and the
+  // write of design n's file, which touches only the file and the log (the file writer's thread
+  // may run it).
+  static std::optional<std::string> DesignFileText();
+  static bool WriteDesignFile(int n, const std::string& text);
   // The design file's text for a face.
   static std::string DesignText(const EmoticonItem& emoticon);
   // Sets the egg's face from a design file's text; false (logged) when the text is not a design

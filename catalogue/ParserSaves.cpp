@@ -29,6 +29,7 @@ bool IsPlainName(const std::string& s) {
   });
 }
 
+// Safe on the file writer's thread: it touches only the files and the log.
 bool WriteText(const std::string& path, const std::string& text) {
   eng::Log::Info("Save : " + path);
   const size_t slash = path.find_last_of('/');
@@ -40,7 +41,6 @@ bool WriteText(const std::string& path, const std::string& text) {
   return true;
 }
 
-bool WriteDocument(const std::string& path, const eng::xml::Document& doc) { return WriteText(path, doc.ToText()); }
 }  // namespace
 
 namespace {
@@ -188,7 +188,7 @@ std::optional<bool> Parser::ReadXMLsavedDesignFile(const std::string& path, size
   return ReadXMLsavedDesign(*text);
 }
 
-bool Parser::SaveXMLsavedDesign() {
+std::string Parser::IndexText() {
   // Written as text rather than through a document tree: a long index costs its text, not a tree
   // many times its size. The same layout the document writer gives.
   std::string text = "<?xml version=\"1.0\"?>\n<saves>\n";
@@ -202,7 +202,13 @@ bool Parser::SaveXMLsavedDesign() {
     text += "\" />\n";
   }
   text += "</saves>\n";
-  return WriteText(SavePaths::IndexFile(), text);
+  return text;
+}
+
+bool Parser::SaveXMLsavedDesign() { return WriteText(SavePaths::IndexFile(), IndexText()); }
+
+eng::FileWriter::Ticket Parser::SaveXMLsavedDesignLater() {
+  return eng::FileWriter::Submit([path = SavePaths::IndexFile(), text = IndexText()] { return WriteText(path, text); });
 }
 
 bool Parser::SetSaveIndex() {
@@ -244,6 +250,11 @@ bool Parser::SetSaveIndex() {
 bool Parser::AddSaveItemXML() {
   listSaveItem.insert(listSaveItem.begin(), std::make_shared<SaveItem>(saveIndex, eng::DateTime::Now()));
   return SaveXMLsavedDesign();
+}
+
+eng::FileWriter::Ticket Parser::AddSaveItemXMLLater(int n) {
+  listSaveItem.insert(listSaveItem.begin(), std::make_shared<SaveItem>(n, eng::DateTime::Now()));
+  return SaveXMLsavedDesignLater();
 }
 
 bool Parser::IsListed(const SaveItemPtr& item) {
@@ -386,17 +397,24 @@ std::string Parser::DesignText(const EmoticonItem& emoticon) {
   return doc.ToText();
 }
 
-bool Parser::SaveXMLDesign() {
-  const std::string path = SavePaths::DesignFile(saveIndex);
-  if (path.empty()) return false;
+std::optional<std::string> Parser::DesignFileText() {
   DesignCanvas* egg = Egg();
   if (!egg) {
     eng::Log::Error("SaveXMLDesign: nema jajeta");
-    return false;
+    return std::nullopt;
   }
-  eng::xml::Document doc;
-  GetEmoticonXElement(doc.Append("egg"), egg->Face());
-  return WriteDocument(path, doc);
+  return DesignText(egg->Face());
+}
+
+bool Parser::WriteDesignFile(int n, const std::string& text) {
+  const std::string path = SavePaths::DesignFile(n);
+  return !path.empty() && WriteText(path, text);
+}
+
+bool Parser::SaveXMLDesign() {
+  if (SavePaths::DesignFile(saveIndex).empty()) return false;
+  std::optional<std::string> text = DesignFileText();
+  return text && WriteDesignFile(saveIndex, *text);
 }
 
 std::optional<EmoticonItem> Parser::ParseDesignEmoticon(const std::string& result) {

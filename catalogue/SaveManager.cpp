@@ -1,7 +1,8 @@
 // Saving and opening designs. Write order of a save: the number is handed out (and stored)
 // first, then the design file and both textures, and only when all three are complete the index
-// entry; the thumbnail follows over the next frames. A save cut short at any point therefore
-// leaves an index whose every entry opens.
+// entry, then the thumbnail. A save cut short at any point therefore leaves an index whose every
+// entry opens. The files are written by the file writer, in that order, while the frames go on
+// (the thumbnail is captured meanwhile); the routine looks at their tickets on later frames.
 #include "catalogue/SaveManager.h"
 
 #include <future>
@@ -13,6 +14,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/storage/Durability.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/ScreenShape.h"
 
@@ -142,25 +144,23 @@ eng::Routine SaveManager::SaveDesign() {
   // The textures are encoded over the next frames rather than in this one; nothing is written
   // before they are done, so a save cut short meanwhile leaves no file behind.
   std::optional<TextureEncodes> encodes = StartTextureEncodes();
-  bool written = encodes.has_value();
-  if (written) {
-    // A fixed number of frames, not "until ready": a run on the fixed time step (journeys,
-    // tests) takes the same frames every time; a slower machine waits at the end instead.
-    for (int frame = 0; frame < kEncodeFrames; ++frame) co_await eng::NextFrame{};
-    written = Parser::SaveXMLDesign() && WriteTextureFiles(n, *encodes);
-  }
-  if (!written) {
+  if (!encodes) {
     eng::Log::Error("SaveDesign: the design " + std::to_string(n) + " could not be written; nothing saved");
-    for (const std::string& path : {SavePaths::DesignFile(n), SavePaths::MainTexFile(n), SavePaths::MaskFile(n)})
-      eng::Files::Delete(path);
     TellSaved(false);
     co_return;
   }
-  const bool indexed = Parser::AddSaveItemXML();
-  if (!indexed) eng::Log::Error("SaveDesign: the index could not be written; the entry is kept in memory");
+  // A fixed number of frames, not "until ready": a run on the fixed time step (journeys,
+  // tests) takes the same frames every time; a slower machine waits at the end instead.
+  for (int frame = 0; frame < kEncodeFrames; ++frame) co_await eng::NextFrame{};
+  std::optional<std::string> designText = Parser::DesignFileText();
+  if (!designText) eng::Log::Error("SaveDesign: the design " + std::to_string(n) + " could not be written; nothing saved");
+  // The file writer writes them while the frames go on, the thumbnail is captured meanwhile.
+  const eng::FileWriter::Ticket files =
+      designText ? WriteDesignFilesLater(n, std::move(*designText), std::move(*encodes)) : eng::FileWriter::Ticket();
 
-  // The frames from now on are drawn without the interface. The square is read at the end of
-  // the next one, so that the files just written and the read-back are not paid in one frame.
+  // The frames from now on are drawn without the interface, until the square is read at the end
+  // of the next one (so that the files just handed over and the read-back are not begun in one
+  // frame).
   CameraOff cameraOff(interfejsCamera.get());
   co_await eng::NextFrame{};
   co_await eng::WaitForEndOfFrame{};
@@ -174,33 +174,61 @@ eng::Routine SaveManager::SaveDesign() {
   ThumbnailCrop crop = CropFor(static_cast<int>(view.width), static_cast<int>(view.height));
   crop.x += static_cast<int>(view.x);
   crop.y += static_cast<int>(view.y);
+  eng::TexturePtr thumbnail;
+  std::shared_ptr<std::future<std::vector<uint8_t>>> shrunk;
   if (crop.thumbSide < 1) {
     eng::Log::Error("SaveDesign: the screen is too small for a thumbnail");
   } else {
-    auto thumbnail = std::make_shared<eng::Texture2D>(crop.side, crop.side, eng::TextureFormat::RGB24, false);
+    thumbnail = std::make_shared<eng::Texture2D>(crop.side, crop.side, eng::TextureFormat::RGB24, false);
     eng::Texture2D::ScreenRead square =
         thumbnail->BeginReadPixels(eng::Rect{float(crop.x), float(crop.y), float(crop.side), float(crop.side)}, 0, 0);
     co_await eng::WaitForEndOfFrame{};
 
-    // Step 2: the square arrives; the shrinking begins.
+    // Step 2: the square arrives; the shrinking begins, and the interface is drawn again.
     thumbnail->EndReadPixels(square);
     thumbnail->Apply();
-    std::future<std::vector<uint8_t>> shrunk = std::async(kHelperPolicy, [thumbnail, side = crop.thumbSide] {
-      eng::ImageResize::Bilinear(*thumbnail, side, side);
-      return thumbnail->EncodeToPNG();
-    });
+    cameraOff.Restore();
+    shrunk = std::make_shared<std::future<std::vector<uint8_t>>>(
+        std::async(kHelperPolicy, [thumbnail, side = crop.thumbSide] {
+          eng::ImageResize::Bilinear(*thumbnail, side, side);
+          return thumbnail->EncodeToPNG();
+        }));
     co_await eng::WaitForEndOfFrame{};
-
-    // Step 3: write.
-    const std::string path = SavePaths::ThumbFile(n);
-    WriteBytes(path, shrunk.get());
-    eng::Log::Info("CaptureScreenshot : " + path);
-    co_await eng::NextFrame{};
-
-    // Step 4.
-    thumbnail->Destroy();
   }
+
+  // Step 3: the index entry once the design's files are whole, then the thumbnail after it.
+  if (!files.done()) {
+    eng::WaitUntil written{[files] { return files.done(); }};
+    co_await std::move(written);
+  }
+  if (!files.ok()) {
+    // The writer has removed whatever of them it wrote.
+    if (shrunk) shrunk->wait();  // the helper lets go of the thumbnail before it goes
+    if (thumbnail) thumbnail->Destroy();
+    cameraOff.Restore();
+    TellSaved(false);
+    co_return;
+  }
+  const eng::FileWriter::Ticket index = Parser::AddSaveItemXMLLater(n);
+  eng::FileWriter::Ticket thumbWrite;
+  if (shrunk) {
+    thumbWrite = eng::FileWriter::Submit([shrunk, path = SavePaths::ThumbFile(n)] {
+      const bool ok = WriteBytes(path, shrunk->get());
+      eng::Log::Info("CaptureScreenshot : " + path);
+      return ok;
+    });
+  }
+  co_await eng::NextFrame{};
+
+  // Step 4.
+  if (!index.done() || (shrunk && !thumbWrite.done())) {
+    eng::WaitUntil written{[index, thumbWrite, thumb = bool(shrunk)] { return index.done() && (!thumb || thumbWrite.done()); }};
+    co_await std::move(written);
+  }
+  if (thumbnail) thumbnail->Destroy();
   cameraOff.Restore();
+  const bool indexed = index.ok();
+  if (!indexed) eng::Log::Error("SaveDesign: the index could not be written; the entry is kept in memory");
   // "Saved" only when the design really is in the index file, and that file in lasting storage
   // (in the browser the store is written after the files).
   const uint64_t lastFile = eng::Durability::LastCommit();
@@ -208,6 +236,17 @@ eng::Routine SaveManager::SaveDesign() {
   if (indexed && !eng::Durability::Stored(lastFile))
     eng::Log::Error("SaveDesign: the design " + std::to_string(n) + " could not be stored; nothing saved");
   TellSaved(indexed && eng::Durability::Stored(lastFile));
+}
+
+eng::FileWriter::Ticket SaveManager::WriteDesignFilesLater(int n, std::string designText, TextureEncodes encodes) {
+  auto pictures = std::make_shared<TextureEncodes>(std::move(encodes));
+  return eng::FileWriter::Submit([n, text = std::move(designText), pictures] {
+    if (Parser::WriteDesignFile(n, text) && WriteTextureFiles(n, *pictures)) return true;
+    eng::Log::Error("SaveDesign: the design " + std::to_string(n) + " could not be written; nothing saved");
+    for (const std::string& path : {SavePaths::DesignFile(n), SavePaths::MainTexFile(n), SavePaths::MaskFile(n)})
+      eng::Files::Delete(path);
+    return false;
+  });
 }
 
 std::optional<SaveManager::TextureEncodes> SaveManager::StartTextureEncodes() {

@@ -12,6 +12,7 @@
 #include "catalogue/SaveItem.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Texture2D.h"
+#include "platform/storage/FileWriter.h"
 
 namespace eng {
 class Camera;
@@ -66,8 +67,11 @@ class SaveManager : public eng::ComponentBase<SaveManager> {
   // Frames a save lets the encodings run before it waits for them.
   static constexpr int kEncodeFrames = 3;
   std::optional<TextureEncodes> StartTextureEncodes();
-  // Writes finished encodings as design n's texture files.
+  // Writes finished encodings as design n's texture files (waiting for them to finish).
   static bool WriteTextureFiles(int n, TextureEncodes& encodes);
+  // Hands design n's file and both textures to the file writer: all three are written, or none
+  // is left (logged).
+  static eng::FileWriter::Ticket WriteDesignFilesLater(int n, std::string designText, TextureEncodes encodes);
   // The picture decoded from the PNG file, or null (logged unless the file is simply absent).
   static eng::TexturePtr GetTextureFormPath(const std::string& filePath);
 

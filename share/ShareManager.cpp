@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/graphics/Png.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScreenShape.h"
@@ -192,14 +193,16 @@ eng::Routine ShareManager::Capture() {
 
 void ShareManager::WritePendingFile() {
   if (!pendingFile_) return;
-  std::vector<uint8_t> png = pendingFile_->get();
-  pendingFile_.reset();
-  const std::string path = SharedFilePath();
-  if (!eng::Files::WriteBytes(path, png.data(), png.size())) {
+  // The file writer waits for the encoding and writes it, after every file handed over before.
+  fileWrite_ = eng::FileWriter::Submit([png = std::move(pendingFile_), path = SharedFilePath()] {
+    const std::vector<uint8_t> bytes = png->get();
+    if (eng::Files::WriteBytes(path, bytes.data(), bytes.size())) return true;
     // An older picture must not be shared in place of this one.
     eng::Files::Delete(path);
     eng::Log::Error("ShareManager: slika nije upisana u " + path);
-  }
+    return false;
+  });
+  pendingFile_.reset();
 }
 
 void ShareManager::OnPostRender() {
@@ -212,8 +215,20 @@ void ShareManager::OnPostRender() {
 }
 
 void ShareManager::ShareTo() {
-  // A share in the frame after the panel opened must not find an older picture, or none.
+  // A share in the frame after the panel opened must not find an older picture, or none: the
+  // file is handed over once it is written.
   WritePendingFile();
+  if (fileWrite_.done()) return HandOver();
+  StartCoroutine(HandOverWhenWritten());
+}
+
+eng::Routine ShareManager::HandOverWhenWritten() {
+  eng::WaitUntil written{[write = fileWrite_] { return write.done(); }};
+  co_await std::move(written);
+  HandOver();
+}
+
+void ShareManager::HandOver() {
   Aplikacija* app = Aplikacija::Instance();
   std::string link = app ? app->rateUrlGooglePlay : std::string();
   if (!AndroidExtension::CallMethod("ShareToAll", std::vector<eng::NativeArg>{SharedFilePath(), link}))

@@ -1,7 +1,7 @@
 // ShareManager: makes the picture of the finished egg for sharing. Over four frames it hides the
 // interface camera, shows the app logo, reads a square of the drawn screen, shows it on the share
-// panel, writes it as a PNG into the data folder, and on request hands the file to the native
-// activity's "ShareToAll".
+// panel, has it written as a PNG into the data folder (by the file writer), and on request hands
+// the file, once written, to the native activity's "ShareToAll".
 #pragma once
 #include <cstdint>
 #include <future>
@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/math/Vector.h"
+#include "platform/storage/FileWriter.h"
 
 namespace eng {
 class Camera;
@@ -68,11 +69,15 @@ class ShareManager : public eng::ComponentBase<ShareManager> {
   // A new RGB24 texture holding the square of the frame being drawn.
   static eng::TexturePtr ReadSquare(const ShareSquare& square);
   void ReleasePicture();
-  // Writes the picture being encoded, if any, as the shared file (its failure logged, and no
-  // older file left in its place).
+  // Hands the picture being encoded, if any, to the file writer as the shared file (its failure
+  // logged, and no older file left in its place).
   void WritePendingFile();
+  eng::Routine HandOverWhenWritten();
+  void HandOver();
 
   bool capturing_ = false;
   // The PNG of the picture on show, until written (held only between a capture's last two frames).
   std::shared_ptr<std::future<std::vector<uint8_t>>> pendingFile_;
+  // The shared file's last write: the picture is handed over once it is done.
+  eng::FileWriter::Ticket fileWrite_;
 };

@@ -15,6 +15,7 @@
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/scene3d/ScreenBox.h"
 #include "platform/storage/Durability.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/RectTransform.h"
 
@@ -170,6 +171,10 @@ void JourneyRunner::Next() {
 }
 
 void JourneyRunner::OnInput() {
+  // A replay's frames do not depend on the disk's pace: each waits for the files handed to the
+  // writer before it, as the page's frames wait for its store (an app without a journey never
+  // waits, and the save that handed them over looks at them on a later frame).
+  if (!handedBack_) FileWriter::WaitIdle();
   if (finished()) {
     // The person at the window (a journey that does not quit) gets the real clock back, and
     // colours no replay foresees.

@@ -2,7 +2,8 @@
 // of a frame; screenshots and dumps happen at the end of the frame, after it has been drawn.
 // While it runs, the frame clock advances a fixed 1/60 s a frame whatever the window's pace, so
 // "wait 1.5" is 90 frames and a replay draws the same frames on a loaded machine, in the window,
-// headless and in the page; the app's random choices (Chance) follow one fixed sequence too.
+// headless and in the page; the app's random choices (Chance) follow one fixed sequence too, and
+// each frame begins once the file writer has written what was handed to it before.
 // A command that cannot be carried out logs an error naming its line and ends the run (and the
 // app) with exit code 3.
 #pragma once

@@ -11,17 +11,28 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 #include "platform/log/Log.h"
 #include "platform/storage/Durability.h"
+#include "platform/storage/FileWriter.h"
 
 namespace eng {
 namespace fs = std::filesystem;
 
 namespace {
-Files::WriteFault& Fault() {
-  static Files::WriteFault f;
-  return f;
+// Set by tests on the frame thread, called by whichever thread writes (the file writer's too).
+struct FaultHook {
+  std::mutex lock;
+  Files::WriteFault fault;
+};
+FaultHook& Hook() {
+  static FaultHook h;
+  return h;
+}
+Files::WriteFault Fault() {
+  std::lock_guard hold(Hook().lock);
+  return Hook().fault;
 }
 
 std::string& DataDir() {
@@ -268,7 +279,7 @@ bool Files::WriteText(const std::string& path, std::string_view text) {
 }
 
 bool Files::WriteBytes(const std::string& path, const void* data, size_t size) {
-  if (Fault() && !Fault()(path, size)) {
+  if (const WriteFault fault = Fault(); fault && !fault(path, size)) {
     Log::Error("Could not write " + path + ": no space left on device");
     return false;
   }
@@ -388,7 +399,12 @@ std::vector<std::string> Files::List(const std::string& dir) {
   return out;
 }
 
-void Files::SetWriteFault(WriteFault fault) { Fault() = std::move(fault); }
+void Files::SetWriteFault(WriteFault fault) {
+  // A hook set applies to the writes handed over after it, not to those the writer still holds.
+  FileWriter::WaitIdle();
+  std::lock_guard hold(Hook().lock);
+  Hook().fault = std::move(fault);
+}
 
 void DataFolder::Set(const std::string& dir) {
   std::string d = dir;

@@ -45,8 +45,10 @@ struct Files {
   // another process would lose its temporary file and fail (logged, its old file intact).
   static int RemoveLeftoverTemporaries(const std::string& dir);
 
-  // Test hook: called before each write with the target path and the bytes about to be written;
-  // returning false makes that write fail as a full disk would (nothing renamed).
+  // Test hook: called before each write with the target path and the bytes about to be written,
+  // on the thread that writes; returning false makes that write fail as a full disk would
+  // (nothing renamed), and taking its time makes it as slow as a busy disk. Setting it first
+  // waits for the file writer to finish what it holds.
   using WriteFault = std::function<bool(const std::string& path, size_t size)>;
   static void SetWriteFault(WriteFault fault);
 };

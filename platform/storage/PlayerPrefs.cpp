@@ -3,12 +3,14 @@
 
 #include <charconv>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <variant>
 
 #include <pugixml.hpp>
 
 #include "platform/log/Log.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/storage/Files.h"
 #include "platform/xml/XmlLoad.h"
 
@@ -17,9 +19,11 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 struct Store {
   bool loaded = false;
-  // True while the file holds exactly `values`: a change to the value already there then needs
-  // no write (each write is flushed to lasting storage, which can take tens of milliseconds).
+  // True while the file holds, or the file writer is about to write, exactly `values`: a change
+  // to the value already there then needs no write (each write is flushed to lasting storage,
+  // which can take tens of milliseconds). A write that failed counts as none.
   bool written = false;
+  std::optional<FileWriter::Ticket> lastWrite;
   std::string path;
   std::map<std::string, Value> values;
 };
@@ -32,10 +36,13 @@ void Load() {
   Store& s = S();
   std::string path = PlayerPrefs::FilePath();
   if (s.loaded && s.path == path) return;
+  // A write still on its way would be read as the old file.
+  FileWriter::WaitIdle();
   s.loaded = true;
   s.path = path;
   s.values.clear();
   s.written = false;
+  s.lastWrite.reset();
   auto text = Files::ReadText(path);
   if (!text) return;
   pugi::xml_document doc;
@@ -89,9 +96,20 @@ void Write() {
   }
   std::ostringstream out;
   doc.save(out, "  ");
-  Files::CreateDirectories(DataFolder::Get());
-  s.written = Files::WriteText(s.path, out.str());
-  if (!s.written) Log::Error("Preferences could not be saved");
+  // Written by the file writer, in order with every other file: a design number stored here is
+  // on disk before any file of that design, which is handed over later.
+  s.lastWrite = FileWriter::Submit([path = s.path, folder = DataFolder::Get(), text = out.str()] {
+    Files::CreateDirectories(folder);
+    if (Files::WriteText(path, text)) return true;
+    Log::Error("Preferences could not be saved");
+    return false;
+  });
+  s.written = true;
+}
+
+bool Current() {
+  const Store& s = S();
+  return s.written && !(s.lastWrite && s.lastWrite->done() && !s.lastWrite->ok());
 }
 
 // Stores the value; the file is written unless it already holds that very value.
@@ -99,7 +117,7 @@ void Put(const std::string& key, Value value) {
   Load();
   Store& s = S();
   auto it = s.values.find(key);
-  if (s.written && it != s.values.end() && it->second == value) return;
+  if (Current() && it != s.values.end() && it->second == value) return;
   s.values[key] = std::move(value);
   Write();
 }
@@ -143,8 +161,11 @@ void PlayerPrefs::DeleteAll() {
 }
 void PlayerPrefs::Save() {
   Load();
-  if (!S().written) Write();
+  if (!Current()) Write();
 }
-void PlayerPrefs::Reload() { S().loaded = false; }
+void PlayerPrefs::Reload() {
+  FileWriter::WaitIdle();
+  S().loaded = false;
+}
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 // The key-value preference store, kept in "preferences.xml" under the data folder.
-// Every change is written at once (atomically), so a killed process never loses a handed-out
-// design number; a corrupt file is logged and read as empty.
+// Every change is handed at once to the file writer (written whole, in order with every other
+// file), so a killed process never loses a handed-out design number once a file uses it; a
+// corrupt file is logged and read as empty.
 #pragma once
 #include <string>
 

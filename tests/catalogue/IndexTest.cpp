@@ -6,6 +6,7 @@
 
 #include "catalogue/Parser.h"
 #include "platform/log/Log.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/support/EngineFixture.h"
@@ -73,6 +74,7 @@ TEST_F(IndexTest, LostPreferencesNeverHandOutANumberThatIsTaken) {
 
   // Never a bundled number, whatever the counter says.
   Parser::listSaveItem.clear();
+  eng::FileWriter::WaitIdle();  // the stored counters are written before the folder goes
   std::filesystem::remove_all(dataDir);
   for (int stored : {0, 1, -5}) {
     eng::PlayerPrefs::SetInt("SaveIndex", stored);

@@ -9,9 +9,11 @@
 #include "platform/ui/Graphic.h"
 #include "platform/graphics/Png.h"
 #include "platform/storage/Durability.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/catalogue/SaveScenes.h"
+#include "tests/support/HeldWrite.h"
 
 namespace savetest {
 namespace {
@@ -324,6 +326,56 @@ TEST_F(SaveLoadTest, TheAlertWaitsForTheStoreAndSaysWhetherTheCopyKeptTheDesign)
     ASSERT_TRUE(Alert()->isShowing()) << stored;
     EXPECT_EQ(Alert()->textPitanje->text, stored ? LanguageManager::designSaved : LanguageManager::designNotSaved);
     Alert()->HideAlert();
+  }
+}
+
+// The file writer writes a save's files while the frames go on: a disk that holds the colour
+// texture's write holds no frame and lets nothing after it (the index entry, the thumbnail) land
+// first. Let go, the save ends as the write did: saved, or not saved with none of its files
+// left; a save whose routine ends meanwhile (its scene left) leaves an index whose entries open.
+TEST_F(SaveLoadTest, SlowWritesHoldNoFrameAndTheSaveEndsAsTheyDo) {
+  struct Case {
+    const char* name;
+    bool fails;    // the held write fails once let go
+    bool cutShort; // the save's routine ends while the write is held
+  };
+  StartDecorating();
+  PaintSomething({10, 200, 30, 255});
+  for (const Case& c : {Case{"slow", false, false}, Case{"slow, then full", true, false}, Case{"left meanwhile", false, true}}) {
+    const size_t listed = Parser::listSaveItem.size();
+    int n = 0;
+    {
+      eggtest::HeldWrite disk("/MainTex", c.fails);
+      Saves()->SaveDesignFunc();
+      n = Parser::saveIndex;
+      // Frames straight from the world (not the fixture's, which wait for the writer): none waits.
+      for (int frame = 0; frame < 30; ++frame) eng::World::Get().Frame(1.0f / 60.0f);
+      ASSERT_TRUE(disk.AwaitReached()) << c.name;
+      EXPECT_FALSE(disk.gaveWay()) << c.name << ": a frame waited for the disk";
+      EXPECT_FALSE(eng::FileWriter::Idle()) << c.name;
+      EXPECT_TRUE(Saves()->isSaving()) << c.name;
+      EXPECT_FALSE(Alert()->isShowing()) << c.name;
+      EXPECT_TRUE(InterfaceCamera()->enabled()) << c.name << ": the thumbnail's square is read meanwhile";
+      EXPECT_EQ(Parser::listSaveItem.size(), listed) << c.name;
+      EXPECT_FALSE(eng::Files::Exists(SavePaths::ThumbFile(n))) << c.name;
+      if (c.cutShort) Saves()->StopAllCoroutines();
+    }
+    RunSave();
+    EXPECT_FALSE(Saves()->isSaving()) << c.name;
+    const bool saved = !c.fails && !c.cutShort;
+    bool inList = false;
+    for (auto& item : Parser::listSaveItem) inList |= item->indexName == n;
+    EXPECT_EQ(inList, saved) << c.name;
+    // Cut short, the design's files are whole but nothing names them: the next start removes them.
+    for (const std::string& path : DesignFiles(n))
+      EXPECT_EQ(eng::Files::Exists(path), saved || (c.cutShort && path != SavePaths::ThumbFile(n))) << c.name << ": " << path;
+    for (const std::string& name : eng::Files::List(dataDir)) EXPECT_FALSE(name.ends_with(".tmp~")) << c.name << ": " << name;
+    EXPECT_TRUE(IndexReadsAndEveryEntryIsComplete()) << c.name;
+    if (!c.cutShort) {
+      ASSERT_TRUE(Alert()->isShowing()) << c.name;
+      EXPECT_EQ(Alert()->textPitanje->text, saved ? LanguageManager::designSaved : LanguageManager::designNotSaved) << c.name;
+      Alert()->HideAlert();
+    }
   }
 }
 

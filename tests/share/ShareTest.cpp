@@ -14,12 +14,14 @@
 #include "platform/graphics/FrameCapture.h"
 #include "platform/input/Input.h"
 #include "platform/scene3d/Camera.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Graphic.h"
 #include "share/ShareManager.h"
 #include "tests/ads/ScriptedNative.h"
 #include "tests/core/MenuScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/HeldWrite.h"
 
 namespace eggtest {
 namespace {
@@ -112,7 +114,9 @@ class ShareTest : public EngineTest {
     capture->SetFrame(width, height, std::move(px));
     eng::NotifyCamerasRendered();
   }
+  // The picture as the file writer wrote it (the capture hands it over in its last frame).
   eng::TexturePtr ReadSharedPng() {
+    eng::FileWriter::WaitIdle();
     auto bytes = eng::Files::ReadBytes(ShareManager::SharedFilePath());
     if (!bytes) return nullptr;
     auto tex = std::make_shared<eng::Texture2D>(1, 1);
@@ -232,6 +236,7 @@ TEST_F(ShareTest, InterfaceComesBackWhenTheCaptureEndsEarlyOrTheWriteFails) {
   eng::LogCapture log;
   again->SetShareDesign(image);
   Frames(3);
+  eng::FileWriter::WaitIdle();
   EXPECT_TRUE(interfaceCamera->enabled());
   EXPECT_FALSE(logo->activeSelf());
   EXPECT_FALSE(eng::Files::Exists(ShareManager::SharedFilePath()));
@@ -257,6 +262,7 @@ TEST_F(ShareTest, ShareToPassesThePathAndTheStoreLink) {
   share->SetShareDesign(image);
   Frames(3);
   share->ShareTo();
+  Frames(1);  // handed over once the file writer has written the picture
   std::vector<ScriptedNative::Record> expected(2, {"ShareToAll", path + ",https://store.example.org/egg"});
   EXPECT_EQ(native->calls, expected);
 
@@ -266,8 +272,8 @@ TEST_F(ShareTest, ShareToPassesThePathAndTheStoreLink) {
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "ShareTo"));
 }
 
-// The panel opens a frame before the picture's file is written; a share in between writes it
-// first, so the native side never gets the older picture or none.
+// The panel opens a frame before the picture's file is written; a share in between has it
+// written first and hands it on after, so the native side never gets the older picture or none.
 TEST_F(ShareTest, AShareAskedForAsThePanelOpensHandsOnTheNewPicture) {
   const std::string path = ShareManager::SharedFilePath();
   ASSERT_TRUE(eng::Files::WriteText(path, "an older picture"));
@@ -276,6 +282,7 @@ TEST_F(ShareTest, AShareAskedForAsThePanelOpensHandsOnTheNewPicture) {
   ASSERT_TRUE(panel->GetBool("IsOpen"));
   ASSERT_EQ(eng::Files::ReadText(path), "an older picture");
   share->ShareTo();
+  Frames(1);
   ASSERT_EQ(native->calls.size(), 1u);
   auto png = ReadSharedPng();
   ASSERT_TRUE(png);
@@ -284,6 +291,39 @@ TEST_F(ShareTest, AShareAskedForAsThePanelOpensHandsOnTheNewPicture) {
   Frames(2);  // the capture ends; the file stays the one handed on
   EXPECT_FALSE(share->capturing());
   EXPECT_EQ(eng::Files::ReadBytes(path), written);
+}
+
+// The picture is written by the file writer while the frames go on: a share asked for meanwhile
+// is handed on once the new picture is on disk, and a picture that could not be written leaves
+// no older one to be shared in its place.
+TEST_F(ShareTest, AShareWaitsForASlowWriteAndHandsOnOnlyTheNewPicture) {
+  const std::string path = ShareManager::SharedFilePath();
+  for (const bool fails : {false, true}) {
+    ASSERT_TRUE(eng::Files::WriteText(path, "an older picture"));
+    native->calls.clear();
+    {
+      HeldWrite disk("ShareScreenShoot", fails);
+      share->SetShareDesign(image);
+      Frames(3);
+      ASSERT_TRUE(disk.AwaitReached()) << fails;
+      share->ShareTo();
+      for (int frame = 0; frame < 20; ++frame) eng::World::Get().Frame(1.0f / 60.0f);  // none waits
+      EXPECT_FALSE(share->capturing()) << fails;
+      EXPECT_TRUE(interfaceCamera->enabled()) << fails;
+      EXPECT_TRUE(native->calls.empty()) << fails << ": not before the picture is written";
+      EXPECT_EQ(eng::Files::ReadText(path), "an older picture") << fails;
+      EXPECT_FALSE(disk.gaveWay()) << fails << ": a frame waited for the disk";
+    }
+    Frames(1);
+    ASSERT_EQ(native->calls.size(), 1u) << fails;
+    if (fails) {
+      EXPECT_FALSE(eng::Files::Exists(path));
+    } else {
+      auto png = ReadSharedPng();
+      ASSERT_TRUE(png);
+      ExpectSquareOf(*png, 0, 54);
+    }
+  }
 }
 
 // The desktop native side copies the picture into the Pictures folder and answers the bridge.
@@ -308,7 +348,7 @@ TEST_F(ShareTest, DesktopNativeSideGetsTheWrittenPicture) {
   Frames(3);
   eng::LogCapture log;
   share->ShareTo();
-  Frames(1);
+  Frames(2);  // handed over once written, answered in the frame after
   std::vector<std::string> copies = eng::Files::List(dataDir + "/home/Pictures");
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(eng::Files::ReadBytes(dataDir + "/home/Pictures/" + copies[0]),

@@ -7,6 +7,7 @@
 
 #include "platform/backend/Application.h"
 #include "platform/input/Input.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -19,6 +20,7 @@ std::string MakeTempDir(const std::string& prefix) {
 }
 
 void EngineTest::SetUp() {
+  eng::FileWriter::WaitIdle();
   eng::World::Get().Reset();
   eng::World::Get().ClearScenes();
   eng::Input::Reset();
@@ -32,18 +34,24 @@ void EngineTest::SetUp() {
 void EngineTest::TearDown() {
   eng::World::Get().Reset();
   eng::World::Get().ClearScenes();
+  eng::FileWriter::WaitIdle();
   eng::Files::SetWriteFault({});
   std::error_code ec;
   if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
 }
 
 void EngineTest::Frames(int n, float dt) {
-  for (int i = 0; i < n; ++i) eng::World::Get().Frame(dt);
+  for (int i = 0; i < n; ++i) Frame(dt);
 }
 
 void EngineTest::RunFor(float seconds, float dt) {
   double end = eng::World::Get().time() + seconds;
-  while (eng::World::Get().time() < end - 1e-9) eng::World::Get().Frame(dt);
+  while (eng::World::Get().time() < end - 1e-9) Frame(dt);
+}
+
+void EngineTest::Frame(float dt) {
+  eng::FileWriter::WaitIdle();
+  eng::World::Get().Frame(dt);
 }
 
 }  // namespace eggtest

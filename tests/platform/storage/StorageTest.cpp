@@ -12,6 +12,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/time/DateTime.h"
@@ -44,6 +45,7 @@ TEST_F(StorageTest, TornOrCorruptPreferenceWrites) {
   {
     LogCapture log;
     PlayerPrefs::SetInt("SaveIndex", 4);
+    FileWriter::WaitIdle();  // the preferences are written by the file writer
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not write"));
   }
   Files::SetWriteFault({});
@@ -71,27 +73,33 @@ TEST_F(StorageTest, PreferencesWrittenOnlyWhenTheyChange) {
     if (path.find("preferences.xml") != std::string::npos) ++writes;
     return !fail;
   });
+  // The preferences are written by the file writer: its writes are counted once it is idle.
+  auto written = [&] {
+    FileWriter::WaitIdle();
+    return writes;
+  };
   PlayerPrefs::SetInt("SoundOn", 1);
   PlayerPrefs::SetString("choosenLanguage", "_eng");
-  EXPECT_EQ(writes, 2);
+  EXPECT_EQ(written(), 2);
   PlayerPrefs::SetInt("SoundOn", 1);
   PlayerPrefs::SetString("choosenLanguage", "_eng");
   PlayerPrefs::Save();
-  EXPECT_EQ(writes, 2) << "nothing changed, nothing written";
+  EXPECT_EQ(written(), 2) << "nothing changed, nothing written";
   PlayerPrefs::Reload();
   PlayerPrefs::SetInt("SoundOn", 1);
-  EXPECT_EQ(writes, 2) << "the file read back holds the value already";
+  EXPECT_EQ(written(), 2) << "the file read back holds the value already";
   PlayerPrefs::SetInt("SoundOn", 0);
-  EXPECT_EQ(writes, 3);
+  EXPECT_EQ(written(), 3);
 
   fail = true;
   {
     LogCapture log;
     PlayerPrefs::SetInt("SaveIndex", 9);
+    written();
   }
   fail = false;
   PlayerPrefs::SetInt("SaveIndex", 9);
-  EXPECT_EQ(writes, 5) << "the failed write is done again";
+  EXPECT_EQ(written(), 5) << "the failed write is done again";
   Files::SetWriteFault({});
   PlayerPrefs::Reload();
   EXPECT_EQ(PlayerPrefs::GetInt("SaveIndex"), 9);
