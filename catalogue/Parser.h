@@ -2,6 +2,7 @@
 // category map read from "XML/Shop") and the small element builders the design file uses;
 // the saved-design index and the design file operations are added in their own files.
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -76,8 +77,9 @@ class Parser {
   // Writes listSaveItem to the index file, whole or not at all; false (logged) on failure.
   static bool SaveXMLsavedDesign();
   // The same through the file writer: the text is made now, from the list as it is now, and
-  // written after every file handed over before it.
-  static eng::FileWriter::Ticket SaveXMLsavedDesignLater();
+  // written after every file handed over before it. Once it is written, `written` (if any) runs
+  // on the frame thread, at the start of a later frame, whatever scene is loaded by then.
+  static eng::FileWriter::Ticket SaveXMLsavedDesignLater(std::function<void()> written = {});
   static std::string IndexText();
   // Takes the next design number into saveIndex and stores the one after it in "SaveIndex"
   // before anything is written, so no number is handed out twice. The number is the stored one,
@@ -94,6 +96,16 @@ class Parser {
   // file is left alone (false). When the file cannot be written the entry is put back where it
   // was (logged, false), so the list keeps mirroring the file.
   static bool DeleteSaveItemXML(const SaveItemPtr& tempSave);
+  // The same through the file writer, with the design's files: the entry leaves the list now, and
+  // one job writes the deletion's marker, then the index, then removes `files` and the marker.
+  // When the marker or the index cannot be written nothing is removed: the entry is put back
+  // where it was, on the frame thread a frame later, and `kept` runs after it (logged). False
+  // (logged) when the entry is not listed; nothing is handed over then.
+  static bool DeleteSaveItemXMLLater(const SaveItemPtr& tempSave, std::vector<std::string> files,
+                                     std::function<void()> kept);
+  // Removes those of the files that are there (each logged); a folder by such a name stays. Safe
+  // on the file writer's thread.
+  static void DeleteDesignFiles(const std::vector<std::string>& files);
   static bool IsListed(const SaveItemPtr& item);  // this very entry is in listSaveItem
   // The entries for the designs whose design file and both textures are in the data folder
   // (the bundled ones: their textures), newest (highest number) first, without dates: what the

@@ -8,6 +8,7 @@
 
 #include "catalogue/Parser.h"
 #include "catalogue/DesignCanvas.h"
+#include "platform/engine/World.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -207,8 +208,12 @@ std::string Parser::IndexText() {
 
 bool Parser::SaveXMLsavedDesign() { return WriteText(SavePaths::IndexFile(), IndexText()); }
 
-eng::FileWriter::Ticket Parser::SaveXMLsavedDesignLater() {
-  return eng::FileWriter::Submit([path = SavePaths::IndexFile(), text = IndexText()] { return WriteText(path, text); });
+eng::FileWriter::Ticket Parser::SaveXMLsavedDesignLater(std::function<void()> written) {
+  return eng::FileWriter::Submit([path = SavePaths::IndexFile(), text = IndexText(), written = std::move(written)] {
+    if (!WriteText(path, text)) return false;
+    if (written) eng::World::Get().Post(written);
+    return true;
+  });
 }
 
 bool Parser::SetSaveIndex() {
@@ -285,6 +290,58 @@ bool Parser::DeleteSaveItemXML(const SaveItemPtr& tempSave) {
   eng::Log::Error("DeleteSaveItemXML: the index could not be written; design " + std::to_string(tempSave->indexName) +
                   " is kept");
   return false;
+}
+
+void Parser::DeleteDesignFiles(const std::vector<std::string>& files) {
+  for (const std::string& path : files) {
+    if (eng::Files::NameExists(path) && !eng::Files::IsDirectory(path)) {
+      if (eng::Files::Delete(path)) eng::Log::Info("Delete file at : " + path);
+      else eng::Log::Error("Brisanje nije uspelo: " + path);
+    } else {
+      eng::Log::Info("Nepostoji file at : " + path);
+    }
+  }
+}
+
+bool Parser::DeleteSaveItemXMLLater(const SaveItemPtr& tempSave, std::vector<std::string> files,
+                                    std::function<void()> kept) {
+  auto it = std::find(listSaveItem.begin(), listSaveItem.end(), tempSave);
+  if (!tempSave || it == listSaveItem.end()) {
+    eng::Log::Info("Ovaj save item ne postoji u listSave");
+    return false;
+  }
+  const auto at = it - listSaveItem.begin();
+  listSaveItem.erase(it);
+  eng::Log::Info("Brisem iz listSave. Ostalo je jos: " + std::to_string(listSaveItem.size()));
+  const int n = tempSave->indexName;
+  // Back in the list (and so in every later index) when the index still lists it.
+  auto keep = [tempSave, at, kept = std::move(kept)] {
+    if (!IsListed(tempSave))
+      listSaveItem.insert(listSaveItem.begin() + std::min<std::ptrdiff_t>(at, static_cast<std::ptrdiff_t>(listSaveItem.size())),
+                          tempSave);
+    if (kept) kept();
+  };
+  eng::FileWriter::Submit([n, marker = SavePaths::DeletingMarkerFile(n), index = SavePaths::IndexFile(),
+                           text = IndexText(), files = std::move(files), keep = std::move(keep)] {
+    // The marker tells a later start that this design's files are to go even if the run ends
+    // before they do (and that they are not a save cut short).
+    if (!marker.empty() && !eng::Files::WriteText(marker, "")) {
+      eng::Log::Error("DeleteSaveItemXML: cannot begin deleting design " + std::to_string(n) + "; it is kept");
+      eng::World::Get().Post(keep);
+      return false;
+    }
+    if (!WriteText(index, text)) {
+      // The file still lists the entry (a full disk, say): so does the list again, and the design stays.
+      if (!marker.empty()) eng::Files::Delete(marker);
+      eng::Log::Error("DeleteSaveItemXML: the index could not be written; design " + std::to_string(n) + " is kept");
+      eng::World::Get().Post(keep);
+      return false;
+    }
+    DeleteDesignFiles(files);
+    if (!marker.empty()) eng::Files::Delete(marker);
+    return true;
+  });
+  return true;
 }
 
 std::map<int, Parser::DesignFiles> Parser::DesignFilesOnDisk() {

@@ -13,6 +13,7 @@
 #include "localisation/LanguageManager.h"
 #include "platform/engine/World.h"
 #include "platform/resources/Resources.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Graphic.h"
@@ -32,8 +33,9 @@ std::string IndexForLog(const std::string& text) {
 constexpr const char* kColorListPath = "Canvas/KuvanjeMenu/ScrolHolderAllColor/Mask/Scroll";
 
 // The first start's storage: folders, the bundled designs' pictures, and the start index
-// written as the index file. The two preferences are stored last, so a start killed halfway is
-// simply done again (nothing it writes can hold a user's design yet).
+// written as the index file, all by the file writer while the first frame is drawn. The two
+// preferences are stored once the index is written, so a start killed halfway (or whose index
+// could not be written) is simply done again (nothing it writes can hold a user's design yet).
 bool UserDesignsOnDisk() {
   for (const auto& entry : Parser::DesignFilesOnDisk())
     if (!SavePaths::IsBundled(entry.first)) return true;
@@ -45,6 +47,11 @@ void FirstStart(const std::string& dataFolder) {
     if (!eng::Files::CreateDirectories(dataFolder + "/" + folder))
       eng::Log::Error(std::string("SetStartSaveLoad: cannot create the folder ") + folder);
   BundledDesigns::Install(dataFolder);
+}
+
+void MarkFirstStart() {
+  eng::PlayerPrefs::SetInt("SaveIndex", 2);
+  eng::PlayerPrefs::SetInt(kFirstStartKey, 1);
 }
 }  // namespace
 
@@ -126,12 +133,14 @@ void Aplikacija::SetStartSaveLoad() {
     std::optional<std::string> text = eng::Resources::LoadText("XML/StartSave");
     if (!text) eng::Log::Error("SetStartSaveLoad: the start index XML/StartSave is missing");
     const std::string result = text.value_or("<saves/>");
-    FirstStart(dataFolder);
+    eng::FileWriter::Submit([dataFolder] {
+      FirstStart(dataFolder);
+      return true;
+    });
     eng::Log::Info("result: " + IndexForLog(result));
     Parser::ReadXMLsavedDesign(result);
-    if (!Parser::SaveXMLsavedDesign()) return;  // tried again at the next start
-    eng::PlayerPrefs::SetInt("SaveIndex", 2);
-    eng::PlayerPrefs::SetInt(kFirstStartKey, 1);
+    // Not marked when the index could not be written: tried again at the next start.
+    Parser::SaveXMLsavedDesignLater(MarkFirstStart);
     return;
   }
   if (!marked)

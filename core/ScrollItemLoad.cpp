@@ -10,6 +10,7 @@
 #include "localisation/LanguageManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/graphics/TextureFetch.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
@@ -245,23 +246,28 @@ void ScrollItemLoad::DeleteItemData() {
   const int n = data->indexName;
   // The index goes first: a run killed half way leaves files nobody lists (the deletion's marker
   // makes the next start remove them), never a listed design without its files. When the index cannot be
-  // written the design stays whole and listed.
+  // written the design stays whole and is listed again.
   eng::Log::Info("Deleting design " + std::to_string(n));
-  const bool listed = Parser::IsListed(data);
-  if (listed && !Parser::DeleteSaveItemXML(data)) return;
   // Built from the checked number only: an entry's number can never name a file elsewhere.
-  for (const std::string& path : {SavePaths::ThumbFile(n), SavePaths::DesignFile(n), SavePaths::MainTexFile(n), SavePaths::MaskFile(n)}) {
-    if (path.empty()) continue;
-    if (eng::Files::NameExists(path) && !eng::Files::IsDirectory(path)) {
-      if (eng::Files::Delete(path)) eng::Log::Info("Delete file at : " + path);
-      else eng::Log::Error("Brisanje nije uspelo: " + path);
-    } else {
-      eng::Log::Info("Nepostoji file at : " + path);
-    }
-  }
-  if (!listed) Parser::DeleteSaveItemXML(data);  // says it is not in the index
-  else if (const std::string marker = SavePaths::DeletingMarkerFile(n); !marker.empty()) eng::Files::Delete(marker);
+  std::vector<std::string> files;
+  for (const std::string& path : {SavePaths::ThumbFile(n), SavePaths::DesignFile(n), SavePaths::MainTexFile(n), SavePaths::MaskFile(n)})
+    if (!path.empty()) files.push_back(path);
   ScrollLoad* list = List();
+  // The file writer writes and removes while the frames go on; the entry leaves the gallery now.
+  // Should the index keep it (a full disk), it comes back into the list and the gallery a frame
+  // later, whole.
+  if (Parser::IsListed(data)) {
+    eng::Ref<ScrollLoad> gallery(list);
+    Parser::DeleteSaveItemXMLLater(data, std::move(files), [gallery] {
+      if (gallery && gallery->gameObject()->activeInHierarchy()) gallery->OpenScroll();
+    });
+  } else {
+    eng::FileWriter::Submit([files = std::move(files)] {
+      Parser::DeleteDesignFiles(files);
+      return true;
+    });
+    Parser::DeleteSaveItemXML(data);  // says it is not in the index
+  }
   if (list) list->Invoke("OnScrolling", 0.5f);
   clearItem();
   if (list) list->StackItems();

@@ -155,6 +155,8 @@ struct Session {
   std::pair<double, double> openMs, frameMs;
 
   Session() {
+    // Timed as a person runs the app: no frame waits for the file writer.
+    JourneyRunner::SetFramesWaitForFiles(false);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Log::SetStderrLevel(LogLevel::Error);

@@ -170,11 +170,20 @@ void JourneyRunner::Next() {
   started_ = World::Get().time();
 }
 
+namespace {
+bool& FramesWaitForFiles() {
+  static bool wait = true;
+  return wait;
+}
+}  // namespace
+
+void JourneyRunner::SetFramesWaitForFiles(bool wait) { FramesWaitForFiles() = wait; }
+
 void JourneyRunner::OnInput() {
   // A replay's frames do not depend on the disk's pace: each waits for the files handed to the
   // writer before it, as the page's frames wait for its store (an app without a journey never
   // waits, and the save that handed them over looks at them on a later frame).
-  if (!handedBack_) FileWriter::WaitIdle();
+  if (!handedBack_ && FramesWaitForFiles()) FileWriter::WaitIdle();
   if (finished()) {
     // The person at the window (a journey that does not quit) gets the real clock back, and
     // colours no replay foresees.

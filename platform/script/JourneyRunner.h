@@ -51,6 +51,10 @@ class JourneyRunner {
   // frame meanwhile, so its frames match the desktop's one for one however long the browser takes.
   static bool WaitingOnOutside();
 
+  // Whether a journey's frames wait for the file writer (the default). A benchmark that replays a
+  // journey to time the app as a person runs it turns that off.
+  static void SetFramesWaitForFiles(bool wait);
+
   // The object at PATH and, with child > 0, its child-th shown child (template skipped); the
   // error says why there is none. Exposed for tests.
   static GameObject* Resolve(const std::string& path, int child, std::string& error);

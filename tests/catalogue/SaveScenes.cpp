@@ -6,6 +6,7 @@
 #include "core/MenuManager.h"
 #include "localisation/LanguageManager.h"
 #include "platform/input/Input.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Graphic.h"
@@ -76,6 +77,8 @@ void SaveSceneTest::RegisterScenes() {
 void SaveSceneTest::LoadMainMenu() {
   eng::World::Get().LoadScene(0);
   Frames(1);
+  // What the start handed to the file writer is on disk, as a person's first tap would find it.
+  eng::FileWriter::WaitIdle();
 }
 
 void SaveSceneTest::LoadDecorating() {

@@ -28,7 +28,8 @@ class SaveSceneTest : public eggtest::EngineTest {
   void SetUp() override;
   void TearDown() override;
 
-  // Registers both scenes; LoadMainMenu / LoadDecorating load one at once and run its first frame.
+  // Registers both scenes; LoadMainMenu / LoadDecorating load one at once and run its first frame
+  // (LoadMainMenu also waits for the files the start hands to the file writer).
   void RegisterScenes();
   void LoadMainMenu();
   void LoadDecorating();

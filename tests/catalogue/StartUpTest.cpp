@@ -24,6 +24,9 @@ class StartUpTest : public SaveSceneTest {
 
 TEST_F(StartUpTest, FirstStartCreatesTheStorageAndASecondStartReadsIt) {
   LoadMainMenu();
+  // The file writer makes the storage while the first frame is drawn; the preferences are stored
+  // at the start of the next frame, once the index is written.
+  Frames(1);
   for (const char* folder : {"Save", "Save/XML", "Save/Textures"}) EXPECT_TRUE(eng::Files::IsDirectory(Data(folder))) << folder;
   EXPECT_EQ(eng::PlayerPrefs::GetInt("SaveIndex", -1), 2);
   EXPECT_EQ(eng::PlayerPrefs::GetInt("isFirstStart", -1), 1);
@@ -63,10 +66,12 @@ TEST_F(StartUpTest, ADeletedBundledDesignDoesNotComeBackAtTheNextStart) {
 TEST_F(StartUpTest, AFirstStartThatCannotWriteTheIndexIsDoneAgainNextTime) {
   eng::Files::SetWriteFault([](const std::string& path, size_t) { return path != SavePaths::IndexFile(); });
   LoadMainMenu();
+  Frames(1);
   EXPECT_FALSE(eng::PlayerPrefs::HasKey("isFirstStart"));
   eng::Files::SetWriteFault({});
   LoadDecorating();
   LoadMainMenu();
+  Frames(1);
   EXPECT_TRUE(eng::PlayerPrefs::HasKey("isFirstStart"));
   EXPECT_TRUE(eng::Files::Exists(SavePaths::IndexFile()));
   EXPECT_EQ(Numbers(), (std::vector<int>{1, 0}));

@@ -14,10 +14,12 @@
 #include "core/PopUpYesNo.h"
 #include "localisation/LanguageManager.h"
 #include "platform/input/Input.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 #include "tests/core/GalleryScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/HeldWrite.h"
 
 namespace eggtest {
 namespace {
@@ -209,6 +211,7 @@ TEST_F(GalleryTest, DeletingRemovesExactlyTheFourFilesAndTheIndexEntry) {
   three->gameObject()->FindChild("Delete")->GetComponent<eng::Button>()->onClick.Invoke();
   EXPECT_TRUE(log.Contains("Button OnDelete!"));
   popUp->DeleteSaveItem();  // the question's yes
+  eng::FileWriter::WaitIdle();  // the file writer writes the index and removes the files
 
   for (std::string gone : {"/thumbScreenShoot3.png", "/Save/XML/EggSave3.xml", "/MainTex3.png", "/Maskazasljokice3.png"}) {
     EXPECT_FALSE(eng::Files::Exists(dir + gone)) << gone;
@@ -246,6 +249,7 @@ TEST_F(GalleryTest, DeletingAPartlyMissingDesignDeletesWhatExists) {
   Open(s);
   eng::LogCapture log;
   s.Items()[0]->DeleteItemData();
+  eng::FileWriter::WaitIdle();
   EXPECT_TRUE(log.Contains("Nepostoji file at : " + SavePaths::MainTexFile(3)));
   EXPECT_TRUE(log.Contains("Nepostoji file at : " + SavePaths::ThumbFile(3)));
   EXPECT_TRUE(log.Contains("Delete file at : " + SavePaths::MaskFile(3)));
@@ -274,8 +278,41 @@ TEST_F(GalleryTest, ADeleteWhoseIndexCannotBeWrittenKeepsTheDesign) {
   EXPECT_EQ(s.Items().size(), 2u);
   // Once the disk has room again the same entry deletes.
   s.Items()[0]->DeleteItemData();
+  eng::FileWriter::WaitIdle();
   EXPECT_EQ(Numbers(), std::vector<int>{2});
   EXPECT_FALSE(eng::Files::Exists(SavePaths::MainTexFile(3)));
+}
+
+// The file writer writes a deletion while the frames go on: on a disk that holds the index's
+// write the entry leaves the gallery at once and its files stay until the index no longer
+// lists it; should that write fail, the entry comes back, whole.
+TEST_F(GalleryTest, ADeleteOnASlowDiskHoldsNoFrameAndEndsAsTheIndexWrite) {
+  for (const bool fails : {false, true}) {
+    WriteGallery(2);  // 3, 2
+    GalleryScene s = GalleryScene::Build();
+    Open(s);
+    {
+      HeldWrite disk(SavePaths::IndexFile(), fails);
+      s.Items()[0]->DeleteItemData();
+      ASSERT_TRUE(disk.AwaitReached()) << fails;
+      for (int frame = 0; frame < 10; ++frame) eng::World::Get().Frame(1.0f / 60.0f);  // none waits
+      EXPECT_FALSE(disk.gaveWay()) << fails << ": a frame waited for the disk";
+      EXPECT_EQ(Numbers(), std::vector<int>{2}) << fails;
+      EXPECT_EQ(s.Items().size(), 1u) << fails;
+      EXPECT_TRUE(eng::Files::Exists(SavePaths::MainTexFile(3))) << fails << ": removed only after the index";
+    }
+    Frames(1);
+    EXPECT_EQ(Numbers(), fails ? (std::vector<int>{3, 2}) : std::vector<int>{2}) << fails;
+    EXPECT_EQ(s.Items().size(), fails ? 2u : 1u) << fails;
+    for (const std::string& path : {SavePaths::ThumbFile(3), SavePaths::DesignFile(3), SavePaths::MainTexFile(3), SavePaths::MaskFile(3)})
+      EXPECT_EQ(eng::Files::Exists(path), fails) << fails << ": " << path;
+    EXPECT_FALSE(eng::Files::NameExists(SavePaths::DeletingMarkerFile(3))) << fails;
+    auto indexText = eng::Files::ReadText(SavePaths::IndexFile());
+    ASSERT_TRUE(indexText);
+    Parser::ReadXMLsavedDesign(*indexText);
+    EXPECT_EQ(Numbers(), fails ? (std::vector<int>{3, 2}) : std::vector<int>{2}) << fails << ": the list mirrors the index";
+    eng::World::Get().Reset();
+  }
 }
 
 TEST_F(GalleryTest, ThumbnailsThatCannotBeFetchedLeaveTheEntryBlack) {
