@@ -3,7 +3,8 @@
 // time from navigation to the first frame the app has drawn with its menu, the frame rate while
 // idle in the menu and while painting at 540x960, and the longest frames: in the menu's first
 // seconds, and entering the dyeing screen, on a first visit (the browser's caches empty) and on
-// the fifth. EGG_WARM_UP in the environment is passed to the program (off, to compare).
+// the fifth, and when the dyeing screen's music is ready to sound after the press (the program's
+// "Sound ... ready" line). EGG_WARM_UP in the environment is passed to the program (off, to compare).
 //   node bench/web/page_budgets.mjs [build-web/page]
 import fs from "node:fs";
 import path from "node:path";
@@ -39,6 +40,16 @@ try {
     // process) held it.
     await page.evaluateOnNewDocument((warmUp) => {
       window.eggFrames = [];
+      // The page's time of each sound made ready (the program prints to console.log and .warn).
+      window.eggSoundsReady = [];
+      for (const level of ["log", "warn"]) {
+        const print = console[level].bind(console);
+        console[level] = (...args) => {
+          const m = /Sound (\S+) ready/.exec(String(args[0]));
+          if (m) window.eggSoundsReady.push([m[1], performance.now()]);
+          print(...args);
+        };
+      }
       window.eggTest = {
         setUp(Module) {
           if (warmUp) Module.preRun.push(() => { ENV.EGG_WARM_UP = warmUp; });
@@ -97,9 +108,11 @@ try {
         return { menu: worst(window.eggFirstFrame, pressed, 1), enter: worst(pressed, Infinity, 3) };
       }, pressed);
       const ms = (list) => list.map((w) => `${w.gap.toFixed(0)} ms (own script ${w.own.toFixed(0)})`).join(", ");
+      const music = await page.evaluate((pressed) => window.eggSoundsReady.find(([name, at]) => name === "MusicDecorate" && at > pressed), pressed);
+      const heard = music ? `the music ready ${(music[1] - pressed).toFixed(0)} ms after the press` : "the music not ready within 3 s of the press";
       const visit = run === 0 ? "first visit" : "fifth visit";
       const ahead = log.filter((l) => /[Ss]hading (drawn|state) ahead/.test(l)).map((l) => l.replace(/^.*?\] /, ""));
-      console.log(`${visit}: longest frame in the menu after its first: ${ms(longest.menu)}; entering the dyeing screen, the three longest: ${ms(longest.enter)}` +
+      console.log(`${visit}: longest frame in the menu after its first: ${ms(longest.menu)}; entering the dyeing screen, the three longest: ${ms(longest.enter)}; ${heard}` +
         (ahead.length ? `\n  ${ahead.join("\n  ")}` : ""));
       if (run === 0) {
         console.log(`${visit}: frames idle in the menu: ${idle}`);

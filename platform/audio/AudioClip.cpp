@@ -1,13 +1,9 @@
 // A small RIFF/WAVE reader and writer: chunks are walked with every length checked against the
-// bytes that are really there. Ogg Vorbis goes through stb_vorbis, decoded whole at load.
+// bytes that are really there. Ogg Vorbis goes through OggDecoding (a resource's when first played).
 #include "platform/audio/AudioClip.h"
 
 #include <cstring>
 #include <filesystem>
-#include <limits>
-
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
 
 #include "platform/log/Log.h"
 #include "platform/storage/Files.h"
@@ -64,53 +60,6 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<uint8_t>& b, con
   return fail("no sample data");
 }
 
-namespace {
-// An open Ogg Vorbis stream over bytes, checked to be one the engine plays.
-struct OggStream {
-  stb_vorbis* v = nullptr;
-  stb_vorbis_info info{};
-  unsigned frames = 0;
-  ~OggStream() {
-    if (v) stb_vorbis_close(v);
-  }
-};
-
-// Opens the stream; on failure returns the reason and leaves s.v null.
-std::string OpenOgg(const std::vector<uint8_t>& b, OggStream& s) {
-  if (b.size() < 4 || std::memcmp(b.data(), "OggS", 4) != 0) return "not an Ogg file";
-  if (b.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return "too large";
-  int error = 0;
-  s.v = stb_vorbis_open_memory(b.data(), static_cast<int>(b.size()), &error, nullptr);
-  if (!s.v) return "not an Ogg Vorbis stream (" + std::to_string(error) + ")";
-  s.info = stb_vorbis_get_info(s.v);
-  s.frames = stb_vorbis_stream_length_in_samples(s.v);
-  const bool usable = s.info.channels >= 1 && s.info.channels <= 2 && s.info.sample_rate >= 1000 &&
-                      s.info.sample_rate <= 192000 && s.frames > 0 && s.frames <= 192000u * 3600u;
-  if (!usable) {
-    const std::string why = "unsupported stream (" + std::to_string(s.info.channels) + " channels, " +
-                            std::to_string(s.info.sample_rate) + " Hz)";
-    stb_vorbis_close(s.v);
-    s.v = nullptr;
-    return why;
-  }
-  return {};
-}
-
-// Every sample of an open stream; fewer than its length promised when it breaks off.
-std::vector<int16_t> DecodeAll(OggStream& s) {
-  std::vector<int16_t> out(size_t(s.frames) * s.info.channels);
-  size_t at = 0;
-  while (at < out.size()) {
-    const int got = stb_vorbis_get_samples_short_interleaved(s.v, s.info.channels, out.data() + at,
-                                                             static_cast<int>(out.size() - at));
-    if (got <= 0) break;
-    at += size_t(got) * s.info.channels;
-  }
-  out.resize(at);
-  return out;
-}
-}  // namespace
-
 std::shared_ptr<AudioClip> AudioClip::FromOgg(const std::vector<uint8_t>& b, const std::string& name) {
   auto clip = FromOggDeferred(b, name);
   if (!clip || !clip->Decode()) return nullptr;
@@ -118,33 +67,34 @@ std::shared_ptr<AudioClip> AudioClip::FromOgg(const std::vector<uint8_t>& b, con
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromOggDeferred(std::vector<uint8_t> b, const std::string& name) {
-  OggStream s;
-  if (std::string why = OpenOgg(b, s); !why.empty()) {
-    Log::Error("Audio clip " + name + ": " + why);
+  auto bytes = std::make_shared<const std::vector<uint8_t>>(std::move(b));
+  OggDecoding stream(bytes);
+  if (!stream.error().empty()) {
+    Log::Error("Audio clip " + name + ": " + stream.error());
     return nullptr;
   }
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
-  clip->channels = s.info.channels;
-  clip->frequency = static_cast<int>(s.info.sample_rate);
-  clip->pendingFrames_ = static_cast<int>(s.frames);
-  clip->encoded_ = std::make_shared<const std::vector<uint8_t>>(std::move(b));
+  clip->channels = stream.channels();
+  clip->frequency = stream.rate();
+  clip->pendingFrames_ = static_cast<int>(stream.frames());
+  clip->encoded_ = std::move(bytes);
   return clip;
+}
+
+std::unique_ptr<OggDecoding> AudioClip::StartDecoding() const {
+  if (!encoded_) return nullptr;
+  return std::make_unique<OggDecoding>(encoded_);
 }
 
 std::vector<int16_t> AudioClip::DecodedCopy() const {
   if (!encoded_) return data;
-  OggStream s;
-  if (std::string why = OpenOgg(*encoded_, s); !why.empty()) {
-    Log::Error("Audio clip " + name + ": " + why);
+  OggDecoding stream(encoded_);
+  if (!stream.DecodeAll()) {
+    Log::Error("Audio clip " + name + ": " + (stream.error().empty() ? std::string("truncated stream") : stream.error()));
     return {};
   }
-  std::vector<int16_t> out = DecodeAll(s);
-  if (out.size() < size_t(pendingFrames_) * channels) {
-    Log::Error("Audio clip " + name + ": truncated stream");
-    return {};
-  }
-  return out;
+  return std::move(stream.samples());
 }
 
 bool AudioClip::Decode() {

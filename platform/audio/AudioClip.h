@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/OggDecoding.h"
 #include "platform/engine/Object.h"
 #include "platform/resources/Resources.h"
 
@@ -43,6 +44,9 @@ class AudioClip : public Object {
   // A deferred clip's samples decoded into a copy, the clip unchanged (a helper thread may make
   // it while the clip is in use); empty, logged, when the stream breaks off.
   std::vector<int16_t> DecodedCopy() const;
+  // A decoding of a deferred clip's stream into samples of its own, to run a block at a time
+  // (the clip unchanged, as for DecodedCopy); null when the clip has its samples already.
+  std::unique_ptr<OggDecoding> StartDecoding() const;
   // WAV bytes of the clip (16-bit PCM).
   std::vector<uint8_t> ToWav() const;
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 #ifdef __EMSCRIPTEN__
@@ -42,7 +43,7 @@ SdlAudioDevice*& SdlAudioDevice::LiveDevice() {
   return live;
 }
 
-SdlAudioDevice::SdlAudioDevice() : mixer_(kChannels) {
+SdlAudioDevice::SdlAudioDevice(Aside aside) : aside_(aside), mixer_(kChannels) {
   LiveDevice() = this;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("No sound: ") + SDL_GetError());
@@ -92,21 +93,8 @@ namespace {
 // on the frame they are asked for.
 constexpr double kConvertAloneSeconds = 0.25;
 
-// A clip still to decode (Ogg) is decoded here too, into a copy: the clip itself is not changed.
-std::vector<int16_t> Convert(SDL_AudioCVT cvt, const AudioClip& clip) {
-  std::vector<int16_t> decoded;
-  if (clip.decodePending()) decoded = clip.DecodedCopy();
-  const std::vector<int16_t>& pcm = clip.decodePending() ? decoded : clip.data;
-  if (pcm.empty()) return {};
-  if (!cvt.needed) return pcm;
-  // SDL converts in place, in a buffer len_mult times the input.
-  std::vector<int16_t> out(pcm.size() * static_cast<size_t>(std::max(1, cvt.len_mult)));
-  std::memcpy(out.data(), pcm.data(), pcm.size() * sizeof(int16_t));
-  cvt.len = static_cast<int>(pcm.size() * sizeof(int16_t));
-  cvt.buf = reinterpret_cast<Uint8*>(out.data());
-  if (SDL_ConvertAudio(&cvt) != 0) return {};
-  out.resize(static_cast<size_t>(cvt.len_cvt) / sizeof(int16_t));
-  return out;
+double MsSince(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
 }  // namespace
 
@@ -116,12 +104,16 @@ const std::vector<int16_t>* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip, b
   if (it != chunks_.end()) {
     Converted& c = it->second;
     if (c.clip.lock() == clip) {
+      if (c.slicing) {
+        converting = true;
+        return nullptr;
+      }
       if (c.pending.valid()) {
         if (c.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
           converting = true;
           return nullptr;
         }
-        if (!Finish(c)) return nullptr;
+        if (!Finish(c, *c.pending.get(), true)) return nullptr;
       }
       return c.ready ? &c.samples : nullptr;
     }
@@ -134,54 +126,117 @@ const std::vector<int16_t>* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip, b
     chunks_.erase(it);
   }
   if (clip->samples() <= 0 || clip->channels < 1 || clip->channels > 8 || clip->frequency <= 0) return nullptr;
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->frequency, AUDIO_S16SYS,
-                        static_cast<Uint8>(deviceChannels_), deviceRate_) < 0) {
-    Log::Warning("Sound " + clip->name + " cannot be converted: " + SDL_GetError());
+  std::string error;
+  // The conversion keeps the clip alive; clips are never changed once loaded.
+  std::unique_ptr<ClipConversion> conversion = ClipConversion::Start(clip, deviceChannels_, deviceRate_, error);
+  if (!conversion) {
+    Log::Warning("Sound " + clip->name + " cannot be converted: " + error);
     return nullptr;
   }
   Converted& c = chunks_[clip.get()];
   c.clip = clip;
+  c.asked = std::chrono::steady_clock::now();
   const double seconds = static_cast<double>(clip->samples()) / clip->frequency;
   if ((clip->frequency != deviceRate_ && seconds > kConvertAloneSeconds) || clip->decodePending()) {
-    // The clip stays alive with the helper; clips are never changed once loaded.
-    std::shared_ptr<const AudioClip> source = clip;
-#ifdef __EMSCRIPTEN__
-    // The page has no threads: the work runs just after the browser's frame instead.
-    c.pending = std::async(std::launch::deferred, [cvt, source] { return Convert(cvt, *source); });
-    if (!finishScheduled_) {
-      finishScheduled_ = true;
-      emscripten_async_call(&SdlAudioDevice::FinishAfterFrame, this, 0);
+    if (aside_ == Aside::SlicePerFrame) {
+      c.slicing = std::move(conversion);
+      ScheduleSlice();
+    } else {
+      c.pending = std::async(std::launch::async, [job = std::move(conversion)]() mutable {
+        job->RunToEnd();
+        return std::move(job);
+      });
     }
-#else
-    c.pending = std::async(std::launch::async, [cvt, source] { return Convert(cvt, *source); });
-#endif
     converting = true;
     return nullptr;
   }
-  c.pending = std::async(std::launch::deferred, [cvt, source = clip] { return Convert(cvt, *source); });
-  return Finish(c) ? &c.samples : nullptr;
+  conversion->RunToEnd();
+  return Finish(c, *conversion, false) ? &c.samples : nullptr;
 }
 
-bool SdlAudioDevice::Finish(Converted& c) {
-  c.samples = c.pending.get();
+bool SdlAudioDevice::Finish(Converted& c, ClipConversion& done, bool aside) {
+  c.samples = done.TakeSamples();
   c.ready = !c.samples.empty();
-  if (!c.ready)
-    if (auto clip = c.clip.lock()) Log::Warning("Sound " + clip->name + " could not be converted");
+  const std::string& name = done.clip().name;
+  if (!c.ready) {
+    Log::Warning("Sound " + name + " could not be converted: " + done.error());
+  } else if (aside) {
+    // How long its sources waited (and over how many frames, sliced).
+    char took[96];
+    std::snprintf(took, sizeof took, ": %.0f ms after it was asked for", MsSince(c.asked));
+    Log::Info("Sound " + name + " ready" + took +
+              (aside_ == Aside::SlicePerFrame ? ", in " + std::to_string(done.steps()) + (done.steps() == 1 ? " slice" : " slices")
+                                              : std::string()));
+  }
   return c.ready;
 }
 
-void SdlAudioDevice::FinishAfterFrame(void* device) {
+void SdlAudioDevice::ScheduleSlice() {
+  if (sliceScheduled_) return;
+#ifdef __EMSCRIPTEN__
+  sliceScheduled_ = true;
+  emscripten_async_call(&SdlAudioDevice::SliceAfterFrame, this, 0);
+#endif
+}
+
+void SdlAudioDevice::SliceAfterFrame(void* device) {
   // The device may have closed before the browser called back.
   if (LiveDevice() != device) return;
   auto* self = static_cast<SdlAudioDevice*>(device);
-  self->finishScheduled_ = false;
-  for (auto& [key, c] : self->chunks_)
-    if (c.pending.valid()) self->Finish(c);
-  self->Poll();
+  self->sliceScheduled_ = false;
+  self->ConvertSlice();
+}
+
+bool SdlAudioDevice::ConvertSlice() {
+  const auto start = std::chrono::steady_clock::now();
+  bool left = false;
+  for (auto it = chunks_.begin(); it != chunks_.end();) {
+    Converted& c = it->second;
+    if (!c.slicing) {
+      ++it;
+      continue;
+    }
+    // A clip let go of while it converted (its scene closed): nobody will play it.
+    if (c.slicing->abandoned()) {
+      it = chunks_.erase(it);
+      continue;
+    }
+    const auto spent = std::chrono::steady_clock::now() - start;
+    if (spent >= kSliceBudget) {
+      left = true;
+      break;
+    }
+    if (c.slicing->Step(kSliceBudget - spent)) {
+      Finish(c, *c.slicing, true);
+      c.slicing.reset();
+    } else {
+      left = true;
+    }
+    ++it;
+  }
+  StartReadySources();
+  return left;
+}
+
+size_t SdlAudioDevice::Converting() const {
+  return static_cast<size_t>(std::count_if(chunks_.begin(), chunks_.end(), [](const auto& entry) {
+    return entry.second.slicing != nullptr || entry.second.pending.valid();
+  }));
 }
 
 void SdlAudioDevice::Poll() {
+  StartReadySources();
+  if (aside_ != Aside::SlicePerFrame) return;
+  if (std::none_of(chunks_.begin(), chunks_.end(), [](const auto& entry) { return entry.second.slicing != nullptr; }))
+    return;
+#ifdef __EMSCRIPTEN__
+  ScheduleSlice();
+#else
+  ConvertSlice();
+#endif
+}
+
+void SdlAudioDevice::StartReadySources() {
   for (auto it = waiting_.begin(); it != waiting_.end();) {
     auto chunk = chunks_.find(it->second.clip);
     AudioClipPtr clip = chunk == chunks_.end() ? nullptr : chunk->second.clip.lock();

@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/log/Log.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/storage/Files.h"
+#include "tests/platform/sdl/OggFixture.h"
 
 namespace {
 
@@ -82,29 +84,56 @@ TEST(SdlAudio, ClipsEndOnTheirOwnUnlessTheyLoop) {
   EXPECT_FALSE(dev.IsPlaying(2));
 }
 
-// A long clip at another rate than the device's (the music) is converted on a helper: its
-// source counts as playing at once, sounds once converted, and a stop meanwhile holds.
-TEST(SdlAudio, LongClipsConvertAsideAndStartWhenReady) {
-  eng::SdlAudioDevice dev;
+// Both ways of converting aside: on helper threads (the desktop), a slice after each frame (the
+// page; here each Poll runs the slice).
+class SdlAudioAside : public testing::TestWithParam<eng::SdlAudioDevice::Aside> {};
+INSTANTIATE_TEST_SUITE_P(Ways, SdlAudioAside,
+                         testing::Values(eng::SdlAudioDevice::Aside::HelperThreads,
+                                         eng::SdlAudioDevice::Aside::SlicePerFrame),
+                         [](const testing::TestParamInfo<eng::SdlAudioDevice::Aside>& way) {
+                           return way.param == eng::SdlAudioDevice::Aside::HelperThreads ? "HelperThreads"
+                                                                                          : "SlicePerFrame";
+                         });
+
+// Frames pass until the source's clip is converted (no time limit of its own: the machine may be
+// busy); the number of frames it took.
+int FramesUntilConverted(eng::SdlAudioDevice& dev, int sourceId) {
+  int frames = 0;
+  while (dev.IsWaiting(sourceId)) {
+    dev.Poll();
+    ++frames;
+    SDL_Delay(1);
+  }
+  return frames;
+}
+
+// A long clip at another rate than the device's (the music) is converted aside: its source
+// counts as playing at once, sounds once converted, and a stop meanwhile holds.
+TEST_P(SdlAudioAside, LongClipsConvertAsideAndStartWhenReady) {
+  eng::SdlAudioDevice dev(GetParam());
   if (!dev.open()) GTEST_SKIP() << "no sound driver here";
   auto music = Tone(20);
+  eng::LogCapture log;
   dev.Play(1, music, true, 0.8f);
   dev.Play(2, music, false, 1.0f);
   EXPECT_TRUE(dev.IsPlaying(1));
   EXPECT_TRUE(dev.IsWaiting(1));
+  EXPECT_EQ(dev.Converting(), 1u) << "a clip asked for again while it converts is converted once";
   dev.SetVolume(1, 0.5f);
   dev.Stop(2);
   EXPECT_FALSE(dev.IsPlaying(2));
   dev.Play(3, Tone(0.1f), true, 1.0f);  // short: on a channel at once, whatever else converts
   EXPECT_TRUE(dev.IsPlaying(3));
   EXPECT_FALSE(dev.IsWaiting(3));
-  // Frames pass until the conversion is done (no time limit of its own: the machine may be busy).
-  while (dev.IsWaiting(1)) {
-    dev.Poll();
-    SDL_Delay(1);
+  const int frames = FramesUntilConverted(dev, 1);
+  if (GetParam() == eng::SdlAudioDevice::Aside::SlicePerFrame) {
+    EXPECT_GT(frames, 1) << "spread over frames";
   }
+  EXPECT_EQ(dev.Converting(), 0u);
   EXPECT_TRUE(dev.IsPlaying(1)) << "the looping music sounds";
   EXPECT_FALSE(dev.IsPlaying(2)) << "a source stopped while it waited stays silent";
+  EXPECT_EQ(log.CountLevel(eng::LogLevel::Info), 1) << "the one conversion's line";
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "Sound tone ready: "));
   dev.Play(5, music, false, 1.0f);  // converted once: plays at once from now on
   EXPECT_FALSE(dev.IsWaiting(5));
   EXPECT_TRUE(dev.IsPlaying(5));
@@ -113,9 +142,10 @@ TEST(SdlAudio, LongClipsConvertAsideAndStartWhenReady) {
 }
 
 // An Ogg clip loaded for later decoding is decoded with its conversion, aside: the source waits
-// like the music's, then sounds; the clip itself stays as loaded.
-TEST(SdlAudio, ClipsStillToDecodeDecodeAsideAndStartWhenReady) {
-  eng::SdlAudioDevice dev;
+// like the music's, then sounds; the clip itself stays as loaded. One whose stream breaks off
+// leaves its source silent, and says why.
+TEST_P(SdlAudioAside, ClipsStillToDecodeDecodeAsideAndStartWhenReady) {
+  eng::SdlAudioDevice dev(GetParam());
   if (!dev.open()) GTEST_SKIP() << "no sound driver here";
   auto bytes = eng::Files::ReadBytes(std::string(EGG_AUDIO_TEST_FILES) + "/tone-stereo.ogg");
   ASSERT_TRUE(bytes);
@@ -124,14 +154,37 @@ TEST(SdlAudio, ClipsStillToDecodeDecodeAsideAndStartWhenReady) {
   dev.Play(1, clip, true, 1.0f);
   EXPECT_TRUE(dev.IsPlaying(1));
   EXPECT_TRUE(dev.IsWaiting(1));
-  while (dev.IsWaiting(1)) {
-    dev.Poll();
-    SDL_Delay(1);
-  }
+  FramesUntilConverted(dev, 1);
   EXPECT_TRUE(dev.IsPlaying(1)) << "the decoded clip sounds";
   EXPECT_TRUE(clip->decodePending()) << "decoded into the device's copy only";
   EXPECT_EQ(clip->samples(), 8820);
   dev.Stop(1);
+
+  auto damaged = eggtest::OggPromising(44100);
+  ASSERT_TRUE(damaged);
+  auto cut = eng::AudioClip::FromOggDeferred(*damaged, "cut");
+  ASSERT_TRUE(cut);
+  eng::LogCapture log;
+  dev.Play(2, cut, false, 1.0f);
+  EXPECT_TRUE(dev.IsWaiting(2));
+  FramesUntilConverted(dev, 2);
+  EXPECT_FALSE(dev.IsPlaying(2));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Sound cut could not be converted: truncated stream"));
+}
+
+// A clip nobody holds any more (its scene closed) while its slices run is dropped, not finished.
+TEST(SdlAudio, ASlicedClipLetGoOfStopsConverting) {
+  eng::SdlAudioDevice dev(eng::SdlAudioDevice::Aside::SlicePerFrame);
+  if (!dev.open()) GTEST_SKIP() << "no sound driver here";
+  auto music = Tone(20);
+  dev.Play(1, music, true, 1.0f);
+  dev.Stop(1);
+  music.reset();
+  EXPECT_EQ(dev.Converting(), 1u);
+  eng::LogCapture log;
+  dev.Poll();
+  EXPECT_EQ(dev.Converting(), 0u);
+  EXPECT_EQ(log.entries().size(), 0u) << "nothing to say about a clip nobody will play";
 }
 
 TEST(SdlAudio, NoDeviceMeansSilenceNotFailure) {
