@@ -4,7 +4,8 @@
 // output frames that belong to the slice are kept: each one then sees the same input, at the same
 // phase, as in the whole conversion. SDL is asked for floats, made 16-bit here: its own last step
 // rounds the samples its vector code reaches and truncates the others, so where a slice's ends
-// fall would change a sample by one.
+// fall would change a sample by one. A mono clip for a stereo device is resampled as mono and
+// then doubled: SDL would double it first and resample both channels, to the same values.
 #include "platform/sdl/ClipConversion.h"
 
 #include <SDL2/SDL.h>
@@ -25,8 +26,10 @@ int64_t RoundUp(int64_t n, int64_t step) { return (n + step - 1) / step * step; 
 std::unique_ptr<ClipConversion> ClipConversion::Start(std::shared_ptr<const AudioClip> clip, int deviceChannels,
                                                       int deviceRate, std::string& error, size_t blockFrames) {
   std::unique_ptr<ClipConversion> c(new ClipConversion);
+  c->doubled_ = clip->channels == 1 && deviceChannels == 2;
+  const int sdlChannels = c->doubled_ ? 1 : deviceChannels;
   if (SDL_BuildAudioCVT(&c->cvt_, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->frequency, AUDIO_F32SYS,
-                        static_cast<Uint8>(deviceChannels), deviceRate) < 0) {
+                        static_cast<Uint8>(sdlChannels), deviceRate) < 0) {
     error = SDL_GetError();
     return nullptr;
   }
@@ -91,14 +94,18 @@ void ClipConversion::ConvertBlock() {
     cvt.buf = reinterpret_cast<Uint8*>(scratch_.data());
     cvt.len = static_cast<int>(inSamples * sizeof(int16_t));
     if (SDL_ConvertAudio(&cvt) != 0) return Fail(SDL_GetError());
-    const int64_t made = cvt.len_cvt / static_cast<int64_t>(sizeof(float) * outChannels_);
+    const int sdlChannels = doubled_ ? 1 : outChannels_;
+    const int64_t made = cvt.len_cvt / static_cast<int64_t>(sizeof(float) * sdlChannels);
     // Output frames of the whole conversion that the slice's input frames lead to.
     const int64_t first = a / period_ * periodOut_;
     const int64_t end = b == total ? totalOut : b / period_ * periodOut_;
     const int64_t base = e / period_ * periodOut_;
     const int64_t from = first - base, to = std::min(end - base, made);
-    for (int64_t i = from * outChannels_; i < to * outChannels_; ++i)
-      out_.push_back(static_cast<int16_t>(std::lrintf(std::clamp(scratch_[i], -1.0f, 1.0f) * 32767.0f)));
+    for (int64_t i = from * sdlChannels; i < to * sdlChannels; ++i) {
+      const auto sample = static_cast<int16_t>(std::lrintf(std::clamp(scratch_[i], -1.0f, 1.0f) * 32767.0f));
+      out_.push_back(sample);
+      if (doubled_) out_.push_back(sample);
+    }
   }
   convertedIn_ = b;
   if (b == total) {

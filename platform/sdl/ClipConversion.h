@@ -47,6 +47,7 @@ class ClipConversion {
   std::unique_ptr<OggDecoding> decoding_;  // a deferred clip's own decode; null for one with samples
   SDL_AudioCVT cvt_{};
   int inRate_ = 0, outRate_ = 0, inChannels_ = 1, outChannels_ = 2;
+  bool doubled_ = false;  // mono to stereo: SDL converts to mono, each sample then goes out twice
   int64_t period_ = 1;  // input frames after which input and output phases meet again
   int64_t periodOut_ = 1;
   size_t block_ = kBlockFrames;

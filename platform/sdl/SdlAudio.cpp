@@ -189,22 +189,26 @@ void SdlAudioDevice::SliceAfterFrame(void* device) {
 
 bool SdlAudioDevice::ConvertSlice() {
   const auto start = std::chrono::steady_clock::now();
+  // Shortest first: a click asked for while the music converts sounds after this frame, not
+  // after the music.
+  std::vector<std::map<const AudioClip*, Converted>::iterator> queue;
+  for (auto it = chunks_.begin(); it != chunks_.end(); ++it)
+    if (it->second.slicing) queue.push_back(it);
+  std::stable_sort(queue.begin(), queue.end(), [](const auto& x, const auto& y) {
+    return x->second.slicing->clip().samples() < y->second.slicing->clip().samples();
+  });
   bool left = false;
-  for (auto it = chunks_.begin(); it != chunks_.end();) {
+  for (auto it : queue) {
     Converted& c = it->second;
-    if (!c.slicing) {
-      ++it;
-      continue;
-    }
     // A clip let go of while it converted (its scene closed): nobody will play it.
     if (c.slicing->abandoned()) {
-      it = chunks_.erase(it);
+      chunks_.erase(it);
       continue;
     }
     const auto spent = std::chrono::steady_clock::now() - start;
     if (spent >= kSliceBudget) {
       left = true;
-      break;
+      continue;
     }
     if (c.slicing->Step(kSliceBudget - spent)) {
       Finish(c, *c.slicing, true);
@@ -212,7 +216,6 @@ bool SdlAudioDevice::ConvertSlice() {
     } else {
       left = true;
     }
-    ++it;
   }
   StartReadySources();
   return left;

@@ -172,6 +172,27 @@ TEST_P(SdlAudioAside, ClipsStillToDecodeDecodeAsideAndStartWhenReady) {
   EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Sound cut could not be converted: truncated stream"));
 }
 
+// A short sound asked for while the music converts slice by slice (a button's click as the
+// scene starts) does not wait for the music: the shortest clip gets each slice first.
+TEST(SdlAudio, ASlicedClickGoesBeforeTheMusic) {
+  eng::SdlAudioDevice dev(eng::SdlAudioDevice::Aside::SlicePerFrame);
+  if (!dev.open()) GTEST_SKIP() << "no sound driver here";
+  auto music = Tone(20);
+  dev.Play(1, music, true, 1.0f);
+  dev.Poll();
+  ASSERT_TRUE(dev.IsWaiting(1));
+  auto bytes = eng::Files::ReadBytes(std::string(EGG_AUDIO_TEST_FILES) + "/tone-stereo.ogg");
+  ASSERT_TRUE(bytes);
+  auto click = eng::AudioClip::FromOggDeferred(*bytes, "click");
+  ASSERT_TRUE(click);
+  dev.Play(2, click, false, 1.0f);
+  FramesUntilConverted(dev, 2);
+  EXPECT_TRUE(dev.IsPlaying(2));
+  EXPECT_TRUE(dev.IsWaiting(1)) << "the music is still converting";
+  FramesUntilConverted(dev, 1);
+  EXPECT_TRUE(dev.IsPlaying(1));
+}
+
 // A clip nobody holds any more (its scene closed) while its slices run is dropped, not finished.
 TEST(SdlAudio, ASlicedClipLetGoOfStopsConverting) {
   eng::SdlAudioDevice dev(eng::SdlAudioDevice::Aside::SlicePerFrame);
