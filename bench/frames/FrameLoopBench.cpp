@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <future>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "ads/desktop/DesktopServices.h"
 #include "bench/ProcessFigures.h"
 #include "catalogue/SaveItem.h"
+#include "catalogue/SaveManager.h"
 #include "platform/backend/Application.h"
 #include "platform/backend/Backend.h"
 #include "platform/engine/World.h"
@@ -36,6 +38,7 @@
 #include "platform/script/JourneyRunner.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/Scenes.h"
@@ -194,6 +197,7 @@ struct Session {
     loop.reset();
     World::Get().Reset();
     backend.Shutdown();
+    FileWriter::WaitIdle();  // its last preferences are written before the folder goes
     if (!folder.empty()) {
       std::error_code ec;
       std::filesystem::remove_all(folder, ec);
@@ -216,6 +220,18 @@ struct Session {
     }
     if (runner.failed()) error = "the script failed (see the log)";
     return !runner.failed() && loop->Running();
+  }
+
+  // Runs timed frames until done() holds (at most 5000).
+  bool RunUntil(const std::function<bool()>& done, Frames& f) {
+    for (int n = 0; !done(); ++n) {
+      if (n >= 5000 || !loop->Running()) {
+        error = "the phase did not end";
+        return false;
+      }
+      TimedFrame(backend, f);
+    }
+    return true;
   }
 };
 
@@ -333,11 +349,25 @@ void BM_IdleDecorating(benchmark::State& state) { Phase(state, "wait 1\n", 180);
 BENCHMARK(BM_IdleDecorating)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Save(benchmark::State& state) {
-  Phase(state,
-        "tap Canvas/PatternMenu/TopBar/ButtonNext\nwait 2\ntap Canvas/StickerMenu/TopBar/ButtonNext\nwait 2\n"
-        "tap Canvas/EmoticonMenu/TopBar/ButtonNext\nwait 2\n"
-        "tap Canvas/SaveShareMenu/Tools/ButtonSave\nwait 2.5\ntap Canvas/PopUpInfo/ButtonClose\nwait 1\n",
-        0);
+  Session& s = App();
+  if (!s.ok) return state.SkipWithError(s.error.c_str());
+  // On a busy disk the save's writes may outlast the wait: the frames go on until it has ended.
+  auto saved = [] {
+    GameObject* controller = GameObject::Find("Aplikacija");
+    SaveManager* saves = controller ? controller->GetComponent<SaveManager>() : nullptr;
+    return !saves || !saves->isSaving();
+  };
+  Frames f;
+  for (auto _ : state) {
+    f.Begin();
+    if (!s.Run("tap Canvas/PatternMenu/TopBar/ButtonNext\nwait 2\ntap Canvas/StickerMenu/TopBar/ButtonNext\nwait 2\n"
+               "tap Canvas/EmoticonMenu/TopBar/ButtonNext\nwait 2\n"
+               "tap Canvas/SaveShareMenu/Tools/ButtonSave\nwait 2.5\n",
+               0, f) ||
+        !s.RunUntil(saved, f) || !s.Run("tap Canvas/PopUpInfo/ButtonClose\nwait 1\n", 0, f))
+      return state.SkipWithError(s.error.c_str());
+  }
+  f.Report(state);
 }
 BENCHMARK(BM_Save)->Iterations(1)->Unit(benchmark::kMillisecond);
 
