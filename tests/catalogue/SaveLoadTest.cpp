@@ -334,6 +334,7 @@ TEST_F(SaveLoadTest, TheAlertWaitsForTheStoreAndSaysWhetherTheCopyKeptTheDesign)
 // first. Let go, the save ends as the write did: saved, or not saved with none of its files
 // left; a save whose routine ends meanwhile (its scene left) leaves an index whose entries open.
 TEST_F(SaveLoadTest, SlowWritesHoldNoFrameAndTheSaveEndsAsTheyDo) {
+  EGG_SKIP_WITHOUT_FILE_WRITER_THREAD();
   struct Case {
     const char* name;
     bool fails;    // the held write fails once let go

@@ -287,6 +287,7 @@ TEST_F(GalleryTest, ADeleteWhoseIndexCannotBeWrittenKeepsTheDesign) {
 // write the entry leaves the gallery at once and its files stay until the index no longer
 // lists it; should that write fail, the entry comes back, whole.
 TEST_F(GalleryTest, ADeleteOnASlowDiskHoldsNoFrameAndEndsAsTheIndexWrite) {
+  EGG_SKIP_WITHOUT_FILE_WRITER_THREAD();
   for (const bool fails : {false, true}) {
     WriteGallery(2);  // 3, 2
     GalleryScene s = GalleryScene::Build();

@@ -297,6 +297,7 @@ TEST_F(ShareTest, AShareAskedForAsThePanelOpensHandsOnTheNewPicture) {
 // is handed on once the new picture is on disk, and a picture that could not be written leaves
 // no older one to be shared in its place.
 TEST_F(ShareTest, AShareWaitsForASlowWriteAndHandsOnOnlyTheNewPicture) {
+  EGG_SKIP_WITHOUT_FILE_WRITER_THREAD();
   const std::string path = ShareManager::SharedFilePath();
   for (const bool fails : {false, true}) {
     ASSERT_TRUE(eng::Files::WriteText(path, "an older picture"));

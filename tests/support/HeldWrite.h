@@ -9,7 +9,17 @@
 #include <mutex>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "platform/storage/Files.h"
+
+// The page has no threads: its file jobs run where they are handed over, so a held write holds
+// the frame too and these tests have nothing to show there.
+#ifdef __EMSCRIPTEN__
+#define EGG_SKIP_WITHOUT_FILE_WRITER_THREAD() GTEST_SKIP() << "the page writes where a job is handed over"
+#else
+#define EGG_SKIP_WITHOUT_FILE_WRITER_THREAD() (void)0
+#endif
 
 namespace eggtest {
 
