@@ -126,11 +126,9 @@ class Parser {
   static int SettleLeftovers();
 
   // ---- design file ("Save/XML/EggSave<n>.xml": root "egg", one "Emoticon") ----
-  // Writes the design file of saveIndex with the egg's face; false (logged) on failure.
-  static bool SaveXMLDesign();
-  // Its two halves: the text for the egg's face now (nothing, logged, without an egg), and the
-  // write of design n's file, which touches only the file and the log (the file writer's thread
-  // may run it).
+  // Writing it comes in two halves: the text for the egg's face now (nothing, logged, without an
+  // egg), and the write of design n's file, which touches only the file and the log (the file
+  // writer's thread may run it).
   static std::optional<std::string> DesignFileText();
   static bool WriteDesignFile(int n, const std::string& text);
   // The design file's text for a face.

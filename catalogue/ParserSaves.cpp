@@ -468,12 +468,6 @@ bool Parser::WriteDesignFile(int n, const std::string& text) {
   return !path.empty() && WriteText(path, text);
 }
 
-bool Parser::SaveXMLDesign() {
-  if (SavePaths::DesignFile(saveIndex).empty()) return false;
-  std::optional<std::string> text = DesignFileText();
-  return text && WriteDesignFile(saveIndex, *text);
-}
-
 std::optional<EmoticonItem> Parser::ParseDesignEmoticon(const std::string& result) {
   eng::xml::Document doc;
   if (!doc.Parse(result)) {

@@ -256,17 +256,16 @@ void ScrollItemLoad::DeleteItemData() {
   // The file writer writes and removes while the frames go on; the entry leaves the gallery now.
   // Should the index keep it (a full disk), it comes back into the list and the gallery a frame
   // later, whole.
-  if (Parser::IsListed(data)) {
-    eng::Ref<ScrollLoad> gallery(list);
-    Parser::DeleteSaveItemXMLLater(data, std::move(files), [gallery] {
-      if (gallery && gallery->gameObject()->activeInHierarchy()) gallery->OpenScroll();
-    });
-  } else {
+  eng::Ref<ScrollLoad> gallery(list);
+  const bool listed = Parser::DeleteSaveItemXMLLater(data, files, [gallery] {
+    if (gallery && gallery->gameObject()->activeInHierarchy()) gallery->OpenScroll();
+  });
+  // An entry the index no longer lists (logged): its files go all the same.
+  if (!listed) {
     eng::FileWriter::Submit([files = std::move(files)] {
       Parser::DeleteDesignFiles(files);
       return true;
     });
-    Parser::DeleteSaveItemXML(data);  // says it is not in the index
   }
   if (list) list->Invoke("OnScrolling", 0.5f);
   clearItem();
