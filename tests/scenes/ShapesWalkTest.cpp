@@ -22,6 +22,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/scene3d/ScreenBox.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/Selectable.h"
 #include "scenes/Scenes.h"
@@ -101,7 +102,14 @@ class ShapesWalk : public EngineTest, public ::testing::WithParamInterface<Shape
   }
 
   // Frames through the headless backend's loop: input read, cameras reporting their drawing.
-  void Frames(int n) { eng::RunLoop(backend, n); }
+  // Each waits for the file writer first, as the fixture's own frames do: a save's alert then
+  // comes on the same frame however busy the disk is.
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      eng::FileWriter::WaitIdle();
+      eng::RunLoop(backend, 1);
+    }
+  }
   void RunFor(float seconds) { Frames(static_cast<int>(std::ceil(seconds * 60))); }
 
   eng::HeadlessBackend backend;
