@@ -96,6 +96,19 @@ void GlBackgroundWarmUp::WindowBuiltInterfaceProgram(double cpuMs) {
   changed_.notify_all();
 }
 
+bool GlBackgroundWarmUp::FirstFrameStatesReady() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (interfaceCompileMs_ >= 0 && interfaceCompileMs_ < kLoadedMs) return true;
+  if ((probed_.load(std::memory_order_acquire) && !reused_.load(std::memory_order_acquire)) ||
+      running_.load(std::memory_order_acquire) == 0)
+    return true;
+  for (size_t j = 0; j < kFirstFrameStates; ++j) {
+    const uint8_t status = jobs_[j].status.load(std::memory_order_acquire);
+    if (status != kBuilt && status != kTaken) return false;
+  }
+  return true;
+}
+
 bool GlBackgroundWarmUp::AwaitBuilt(size_t job, double waitMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(waitMs);
   std::unique_lock<std::mutex> lock(mutex_);

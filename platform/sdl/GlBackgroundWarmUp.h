@@ -50,6 +50,11 @@ class GlBackgroundWarmUp {
   // until then they leave the renderer's cores to.
   void FirstFrameShown();
 
+  // Whether the window's context can draw the first frame's interface states without building
+  // them: a thread has built each, the driver's cache held them already, or none will be built
+  // ahead (the threads stopped, or what they build does not reach other contexts).
+  bool FirstFrameStatesReady();
+
   // What building the interface program cost the window's context (its CPU ms): the first
   // thread compares its own to it (see reused()).
   void WindowBuiltInterfaceProgram(double cpuMs);

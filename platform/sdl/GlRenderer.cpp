@@ -110,6 +110,7 @@ void GlRenderer::BeginFrame(int width, int height, Color clear, float time, std:
   time_ = time;
   ++frame_;
   inUi_ = false;
+  composing_ = false;
   clip_ = clip;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
@@ -119,6 +120,40 @@ void GlRenderer::BeginFrame(int width, int height, Color clear, float time, std:
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClearDepthf(1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlRenderer::BeginComposedFrame(int width, int height, Color clear, float time) {
+  width_ = width;
+  height_ = height;
+  time_ = time;
+  ++frame_;
+  inUi_ = false;
+  composing_ = true;
+  clip_.reset();
+  raster_.Begin(width, height);
+  raster_.Clear({0, 0, width, height}, clear);
+}
+
+void GlRenderer::ShowComposed() {
+  // Rows from the top and the window's own byte order: the blit below, turned upside down as
+  // GL sees it, is then a plain copy for a driver that keeps the window's rows from the top.
+  GLuint tex = 0, fbo = 0;
+  glGenTextures(1, &tex);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, std::max(1, raster_.width()), std::max(1, raster_.height()), 0, GL_BGRA,
+               GL_UNSIGNED_BYTE, raster_.width() > 0 && raster_.height() > 0 ? raster_.pixels() : nullptr);
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  const int w = raster_.width(), h = raster_.height();
+  glBlitFramebuffer(0, 0, w, h, 0, h, w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &fbo);
+  glDeleteTextures(1, &tex);
 }
 
 void GlRenderer::Scissor(int x, int y, int w, int h) {
@@ -142,6 +177,11 @@ void GlRenderer::NoScissor() {
 
 void GlRenderer::DrawCamera(const CameraView& cam, std::vector<MeshItem>& items) {
   EndUi();
+  if (composing_) {
+    if (cam.clear == ClearKind::Color)
+      raster_.Clear({cam.x, cam.y, cam.x + cam.width, cam.y + cam.height}, cam.background);
+    return;
+  }
   glViewport(cam.x, cam.y, cam.width, cam.height);
   Scissor(cam.x, cam.y, cam.width, cam.height);
   if (cam.clear == ClearKind::Color) {
@@ -247,6 +287,9 @@ void GlRenderer::DrawMesh(const MeshItem& it, const CameraView& cam, Vector3 cam
 void GlRenderer::UiBegin() {
   if (inUi_) return;
   inUi_ = true;
+  uiVerts_.clear();
+  uiState_ = UiState{};
+  if (composing_) return;
   glViewport(0, 0, width_, height_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -261,6 +304,10 @@ void GlRenderer::UiBegin() {
 
 void GlRenderer::UiFlush() {
   if (uiVerts_.empty()) return;
+  if (composing_) {
+    ComposeUi();
+    return;
+  }
   glUseProgram(ui_);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, uiState_.texture ? uiState_.texture : white_);
@@ -282,6 +329,25 @@ void GlRenderer::UiFlush() {
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVerts_.size()));
   glBindVertexArray(0);
   NoScissor();
+  uiVerts_.clear();
+}
+
+void GlRenderer::ComposeUi() {
+  InterfaceTexels texels;
+  if (uiState_.mode == 1) {
+    texels.coverage = atlas_->pixels();
+    texels.width = texels.height = atlas_->size();
+  } else if (uiState_.mode == 0 && uiState_.picture) {
+    texels.rgba = uiState_.picture->data();
+    texels.width = uiState_.picture->width();
+    texels.height = uiState_.picture->height();
+  }
+  RasterBox box{0, 0, width_, height_};
+  if (uiState_.clipped) {
+    box = {static_cast<int>(std::floor(uiState_.clip.x)), static_cast<int>(std::floor(uiState_.clip.y)),
+           static_cast<int>(std::ceil(uiState_.clip.xMax())), static_cast<int>(std::ceil(uiState_.clip.yMax()))};
+  }
+  raster_.Triangles(uiVerts_.data(), uiVerts_.size(), texels, uiState_.opaque, box);
   uiVerts_.clear();
 }
 
@@ -318,6 +384,7 @@ void GlRenderer::DrawImage(const UiImage& img) {
     // Interface pictures end at their edges: sampled past them they take the edge's colour,
     // never the far side's (and the renderer skips the wrap-around arithmetic).
     st.texture = textures_.Bind(*img.texture, 0, TextureWrapMode::Clamp);
+    st.picture = img.texture;
     st.mode = 0;
     // A picture with no alpha, drawn at full strength, replaces what lies under it: blending it
     // gives the same pixels at a higher cost (a full-screen backdrop under a list).
@@ -397,6 +464,9 @@ void GlRenderer::DrawText(const UiText& txt) {
   auto cached = textCache_.find(key);
   if (cached == textCache_.end()) {
     int gen = atlas_->generation();
+    // A composed frame reads the atlas itself, not an uploaded copy: what is queued is drawn
+    // before a layout can start the atlas afresh.
+    if (composing_) UiFlush();
     TextBlock block = layout_->Layout(txt.text, style, box);
     // Glyphs already queued refer to the old atlas contents: draw them before it changes.
     if (atlas_->generation() != gen || atlas_->dirtyFirst() <= atlas_->dirtyLast()) UiFlush();
@@ -426,12 +496,16 @@ void GlRenderer::DrawText(const UiText& txt) {
 void GlRenderer::EndUi() {
   if (!inUi_) return;
   UiFlush();
-  glDisable(GL_BLEND);
+  if (!composing_) glDisable(GL_BLEND);
   inUi_ = false;
 }
 
 void GlRenderer::EndFrame() {
   EndUi();
+  if (composing_) {
+    ShowComposed();
+    composing_ = false;
+  }
   clip_.reset();
   glDisable(GL_SCISSOR_TEST);
   meshes_.Sweep(frame_);
@@ -439,6 +513,7 @@ void GlRenderer::EndFrame() {
 
 bool GlRenderer::ReadPixelsInto(int x, int y, int w, int h, Color32* dst, int stride) {
   EndUi();
+  if (composing_) ShowComposed();
   if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_ || stride < w) return false;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -450,6 +525,7 @@ bool GlRenderer::ReadPixelsInto(int x, int y, int w, int h, Color32* dst, int st
 
 std::unique_ptr<GlPixelRead> GlRenderer::BeginReadPixels(int x, int y, int w, int h) {
   EndUi();
+  if (composing_) ShowComposed();
   if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) return nullptr;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   return GlPixelRead::Begin(x, y, w, h);
@@ -457,6 +533,7 @@ std::unique_ptr<GlPixelRead> GlRenderer::BeginReadPixels(int x, int y, int w, in
 
 std::vector<Color32> GlRenderer::ReadPixels(int x, int y, int w, int h) {
   EndUi();
+  if (composing_) ShowComposed();
   std::vector<Color32> out(static_cast<size_t>(std::max(0, w)) * std::max(0, h));
   int x0 = std::max(0, x), y0 = std::max(0, y);
   int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);

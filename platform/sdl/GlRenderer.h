@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/graphics/InterfaceRaster.h"
 #include "platform/math/Color.h"
 #include "platform/sdl/GlMeshCache.h"
 #include "platform/sdl/GlMeshPrograms.h"
@@ -41,6 +42,13 @@ class GlRenderer {
   // With a clip, every clear and draw of the frame stays inside that box and the framebuffer's
   // pixels outside it keep what they hold.
   void BeginFrame(int width, int height, Color clear, float time, std::optional<PixelBox> clip = {});
+  // A frame of the interface alone, composed in memory and copied into the window at its end
+  // (or before a read-back): the driver runs none of its shading for it. Cameras only clear; a
+  // frame with meshes must not be drawn this way. For the first frames of a start, while a
+  // software driver is still building the interface's shading; not on GL ES.
+  bool CanCompose() const { return !gles_; }
+  void BeginComposedFrame(int width, int height, Color clear, float time);
+  bool composing() const { return composing_; }
   // One camera: sets its viewport, clears as it asks, draws the items.
   void DrawCamera(const CameraView& camera, std::vector<MeshItem>& items);
   // Interface drawing over the whole screen; call EndUi before reading pixels or drawing meshes.
@@ -84,12 +92,10 @@ class GlRenderer {
   int height() const { return height_; }
 
  private:
-  struct UiVertex {
-    float x, y, u, v;
-    float r, g, b, a;
-  };
+  using UiVertex = InterfaceVertex;
   struct UiState {
     unsigned texture = 0;
+    const Texture2D* picture = nullptr;  // the texture's pixels, for a composed frame
     int mode = 2;
     bool clipped = false;
     Rect clip;
@@ -105,6 +111,9 @@ class GlRenderer {
   void UiFlush();
   void NoteInterfaceState(size_t warm);
   void UploadAtlas();
+  void ComposeUi();
+  // The composed picture into the window's back buffer.
+  void ShowComposed();
   // The scissor for a box of the framebuffer (inside the frame's clip), or for the clip alone.
   void Scissor(int x, int y, int w, int h);
   void NoScissor();
@@ -126,6 +135,8 @@ class GlRenderer {
   float time_ = 0;
   int frame_ = 0;
   std::optional<PixelBox> clip_;
+  bool composing_ = false;
+  InterfaceRaster raster_;
   bool inUi_ = false;
   UiState uiState_;
   std::vector<UiVertex> uiVerts_;

@@ -158,6 +158,7 @@ bool SdlBackend::Init(const BackendConfig& config) {
   }) != 0);
 #endif
   if (const char* redraw = SDL_getenv("EGG_REDRAW")) redrawEveryFrame = std::string(redraw) == "always";
+  if (const char* compose = SDL_getenv("EGG_COMPOSE")) composeWhileBuilding = std::string(compose) != "off";
   if (config.sound) {
     auto audio = std::make_shared<SdlAudioDevice>();
     if (audio->open()) {
@@ -252,6 +253,7 @@ float SdlBackend::NextFrameTime() {
 
 void SdlBackend::Render() {
   drawn_ = false;
+  composed_ = false;
   if (!renderer_) return;
   if (drawHook) {
     renderer_->BeginFrame(drawableW_, drawableH_, clearColor, static_cast<float>(World::Get().time()));
@@ -356,8 +358,29 @@ void SdlBackend::KeepPicture(bool keep) {
 void SdlBackend::BeginDrawing(std::optional<PixelBox> clip) {
   drawn_ = true;
   passesDrawn_ = 0;
+  composed_ = ComposesThisFrame();
+  const float time = static_cast<float>(World::Get().time());
+  if (composed_) {
+    clip_.reset();
+    renderer_->BeginComposedFrame(drawableW_, drawableH_, clearColor, time);
+    return;
+  }
   clip_ = clip;
-  renderer_->BeginFrame(drawableW_, drawableH_, clearColor, static_cast<float>(World::Get().time()), clip);
+  renderer_->BeginFrame(drawableW_, drawableH_, clearColor, time, clip);
+}
+
+bool SdlBackend::ComposesThisFrame() {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  // A software driver takes some 60 ms of CPU to build each state's code at its first draw, so
+  // a first start would show nothing until the threads have built them. A frame of pictures and
+  // texts alone is composed in memory meanwhile, to the same pixels within a step of rounding.
+  if (!composeWhileBuilding || !warmUp_ || !renderer_->CanCompose()) return false;
+  for (const CameraPass& pass : scene_.passes)
+    if (!pass.items.empty()) return false;
+  return !warmUp_->FirstFrameStatesReady();
+#endif
 }
 
 void SdlBackend::DrawPassAt(size_t i) {
@@ -392,6 +415,7 @@ void SdlBackend::Present() {
   if (!shownOnce_) {
     // With --log-times this line tells how long the start took to the first picture.
     shownOnce_ = true;
+    if (composed_) Log::Info("First frame composed in memory: the GL driver is still building its shading");
     Log::Info("First frame shown");
     if (warmUp_) warmUp_->FirstFrameShown();
   }

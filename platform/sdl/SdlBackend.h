@@ -54,6 +54,12 @@ class SdlBackend : public Backend {
   Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};
   // Draw every frame, changed or not (EGG_REDRAW=always sets it; for comparisons).
   bool redrawEveryFrame = false;
+  // While the threads are still building the first frame's interface shading, a frame without
+  // meshes is composed in memory and copied in, rather than wait for them (EGG_COMPOSE=off turns
+  // it off; for comparisons).
+  bool composeWhileBuilding = true;
+  // Whether the last drawn frame was composed so.
+  bool composedThisFrame() const { return composed_; }
 
   // The framebuffer keeps its picture from frame to frame (the page's canvas is made so): a frame
   // that changes only some texture rows draws only the box of the screen they reach.
@@ -72,6 +78,7 @@ class SdlBackend : public Backend {
  private:
   void UpdateGeometry();
   void BeginDrawing(std::optional<PixelBox> clip = {});
+  bool ComposesThisFrame();
   void DrawPassAt(size_t pass);
   void FinishDrawing();
   // As the window opens: the threads that build the shading states ahead, where the mode asks.
@@ -98,6 +105,7 @@ class SdlBackend : public Backend {
   bool keepsPicture_ = false;
   std::optional<PixelBox> clip_;
   bool drawn_ = false;      // this frame's picture is (being) drawn
+  bool composed_ = false;   // and composed in memory
   bool shownOnce_ = false;  // a picture of this window has been swapped in
   bool inRender_ = false;   // Render is telling the cameras, pass by pass
   size_t passesDrawn_ = 0;  // passes of this frame drawn so far
