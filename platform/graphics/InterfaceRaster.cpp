@@ -134,19 +134,22 @@ struct Edge {
   }
   int64_t At(int64_t X, int64_t Y) const { return dx * Y - dy * X + c; }
 };
+uint32_t Opaque(Color color) {
+  auto byte = [](float c) { return static_cast<uint32_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
+  return Pack(byte(color.r), byte(color.g), byte(color.b), 255);
+}
 }  // namespace
 
-void InterfaceRaster::Begin(int width, int height) {
+void InterfaceRaster::Begin(int width, int height, std::optional<Color> clear) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  pixels_.assign(static_cast<size_t>(width_) * height_, 0);
+  pixels_.assign(static_cast<size_t>(width_) * height_, clear ? Opaque(*clear) : 0);
 }
 
 void InterfaceRaster::Clear(RasterBox box, Color color) {
   const int x0 = std::max(0, box.x0), x1 = std::min(width_, box.x1);
   const int y0 = std::max(0, box.y0), y1 = std::min(height_, box.y1);
-  auto byte = [](float c) { return static_cast<uint32_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
-  const uint32_t px = Pack(byte(color.r), byte(color.g), byte(color.b), 255);
+  const uint32_t px = Opaque(color);
   for (int y = y0; y < y1; ++y) {
     uint32_t* row = pixels_.data() + static_cast<size_t>(height_ - 1 - y) * width_;
     std::fill(row + x0, row + x1, px);

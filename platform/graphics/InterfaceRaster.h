@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/math/Color.h"
@@ -33,8 +34,8 @@ struct RasterBox {
 
 class InterfaceRaster {
  public:
-  // A picture of width x height, every pixel transparent black.
-  void Begin(int width, int height);
+  // A picture of width x height, every pixel the colour at full alpha (transparent black without).
+  void Begin(int width, int height, std::optional<Color> clear = {});
   // The box filled with the colour at full alpha, as a GL clear of the window does.
   void Clear(RasterBox box, Color color);
   // Triangles (three vertices each) inside the scissor; opaque: written, not blended.

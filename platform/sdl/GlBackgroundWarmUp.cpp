@@ -50,8 +50,8 @@ size_t GlBackgroundWarmUp::JobOfInterfaceState(size_t i) {
 }
 size_t GlBackgroundWarmUp::JobOfMeshState(size_t i) { return kFirstFrameStates + i; }
 
-GlBackgroundWarmUp::GlBackgroundWarmUp(bool gles, int threads)
-    : startedAt_(SDL_GetTicks64()), jobs_(new Job[JobCount()]) {
+GlBackgroundWarmUp::GlBackgroundWarmUp(bool gles, int threads, bool windowBuildsLater)
+    : windowBuildsLater_(windowBuildsLater), startedAt_(SDL_GetTicks64()), jobs_(new Job[JobCount()]) {
   // Windows are made on the frame thread; each context on its own thread.
   for (int i = 0; i < std::max(1, threads); ++i) {
     SDL_Window* w = SDL_CreateWindow("warm-up", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -96,9 +96,13 @@ void GlBackgroundWarmUp::WindowBuiltInterfaceProgram(double cpuMs) {
   changed_.notify_all();
 }
 
+bool GlBackgroundWarmUp::CacheFilledBefore() const {
+  return !windowBuildsLater_ && interfaceCompileMs_ >= 0 && interfaceCompileMs_ < kLoadedMs;
+}
+
 bool GlBackgroundWarmUp::FirstFrameStatesReady() {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (interfaceCompileMs_ >= 0 && interfaceCompileMs_ < kLoadedMs) return true;
+  if (CacheFilledBefore()) return true;
   if ((probed_.load(std::memory_order_acquire) && !reused_.load(std::memory_order_acquire)) ||
       running_.load(std::memory_order_acquire) == 0)
     return true;
@@ -114,7 +118,7 @@ bool GlBackgroundWarmUp::AwaitBuilt(size_t job, double waitMs) {
   std::unique_lock<std::mutex> lock(mutex_);
   // The window's context loaded the interface program from the driver's cache: the cache was
   // filled before, and the frame loads each state as fast as a thread would.
-  if (interfaceCompileMs_ >= 0 && interfaceCompileMs_ < kLoadedMs) return true;
+  if (CacheFilledBefore()) return true;
   for (;;) {
     if (probed_.load(std::memory_order_acquire) && !reused_.load(std::memory_order_acquire)) return false;
     uint8_t status = jobs_[job].status.load(std::memory_order_acquire);
@@ -139,10 +143,20 @@ void GlBackgroundWarmUp::Run(size_t worker, bool gles) {
     Finish();
     return;
   }
-  if (worker == 0) Probe(gles);
+  // The first thread compares its build of the interface program with the window's; when the
+  // window builds its own later, the thread first builds a state the first frame waits for.
+  bool probe = worker == 0;
+  if (probe && !windowBuildsLater_) {
+    Probe(gles);
+    probe = false;
+  }
   WarmUpKit meshKit;
   UiWarmUpKit uiKit;
   for (;;) {
+    if (probe && next_.load(std::memory_order_acquire) >= kFirstFrameStates) {
+      Probe(gles);
+      probe = false;
+    }
     if (stop_.load(std::memory_order_acquire)) break;
     const size_t j = next_.fetch_add(1);
     if (j >= JobCount()) break;
@@ -186,6 +200,7 @@ void GlBackgroundWarmUp::Run(size_t worker, bool gles) {
     }
     changed_.notify_all();
   }
+  if (probe) Probe(gles);
   meshKit.Free();
   uiKit.Free();
   SDL_GL_MakeCurrent(nullptr, nullptr);

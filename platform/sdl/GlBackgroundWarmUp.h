@@ -27,8 +27,11 @@ class GlBackgroundWarmUp {
   static size_t JobOfMeshState(size_t i);
 
   // Call on the frame thread, with the window's GL attributes still set as its context was made;
-  // threads: how many build at once.
-  GlBackgroundWarmUp(bool gles, int threads);
+  // threads: how many build at once. windowBuildsLater: the window's context builds the
+  // interface program after the threads have (its first frames are composed), so that build
+  // being a load tells nothing of the cache before the start, and the first thread builds a
+  // state before it compares.
+  GlBackgroundWarmUp(bool gles, int threads, bool windowBuildsLater = false);
   // Waits for the threads (at most the state each is drawing).
   ~GlBackgroundWarmUp();
   GlBackgroundWarmUp(const GlBackgroundWarmUp&) = delete;
@@ -75,6 +78,9 @@ class GlBackgroundWarmUp {
   void Finish();
 
   double interfaceCompileMs_ = -1;  // under the mutex; -1 until the window's is known
+  bool windowBuildsLater_;
+  // The window's build of the interface program was a load from a cache filled before the start.
+  bool CacheFilledBefore() const;
   uint64_t startedAt_;
   std::vector<SDL_Window*> windows_;
   std::unique_ptr<Job[]> jobs_;

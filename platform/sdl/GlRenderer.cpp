@@ -50,11 +50,9 @@ void GlRenderer::SetUiVertexLayout() {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, r)));
 }
 
-GlRenderer::GlRenderer(bool gles) : gles_(gles) {
+GlRenderer::GlRenderer(bool gles, bool laterInterface) : gles_(gles) {
   NewGlContextSerial();
-  const double c0 = ThreadCpuMs();
-  ui_ = CompileProgram("interface", shaders::kUiVertex, shaders::kUiFragment, gles_);
-  interfaceCompileMs_ = ThreadCpuMs() - c0;
+  if (!laterInterface) BuildInterfaceProgram();
   uiStatesSeen_.assign(UiWarmStateCount(), false);
   glGenVertexArrays(1, &uiVao_);
   glGenBuffers(1, &uiVbo_);
@@ -81,7 +79,17 @@ GlRenderer::GlRenderer(bool gles) : gles_(gles) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-  ok_ = ui_ && uiVao_ && glGetError() == GL_NO_ERROR;
+  ok_ = (laterInterface || ui_) && uiVao_ && glGetError() == GL_NO_ERROR;
+}
+
+bool GlRenderer::BuildInterfaceProgram() {
+  if (interfaceTried_) return ui_ != 0;
+  interfaceTried_ = true;
+  const double c0 = ThreadCpuMs();
+  ui_ = CompileProgram("interface", shaders::kUiVertex, shaders::kUiFragment, gles_);
+  interfaceCompileMs_ = ThreadCpuMs() - c0;
+  if (!ui_) ok_ = false;
+  return ui_ != 0;
 }
 
 GlRenderer::~GlRenderer() {
@@ -130,8 +138,7 @@ void GlRenderer::BeginComposedFrame(int width, int height, Color clear, float ti
   inUi_ = false;
   composing_ = true;
   clip_.reset();
-  raster_.Begin(width, height);
-  raster_.Clear({0, 0, width, height}, clear);
+  raster_.Begin(width, height, clear);
 }
 
 void GlRenderer::ShowComposed() {
@@ -290,6 +297,7 @@ void GlRenderer::UiBegin() {
   uiVerts_.clear();
   uiState_ = UiState{};
   if (composing_) return;
+  BuildInterfaceProgram();
   glViewport(0, 0, width_, height_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -383,7 +391,8 @@ void GlRenderer::DrawImage(const UiImage& img) {
     UiFlush();  // the upload below must not change a texture an unflushed quad still uses
     // Interface pictures end at their edges: sampled past them they take the edge's colour,
     // never the far side's (and the renderer skips the wrap-around arithmetic).
-    st.texture = textures_.Bind(*img.texture, 0, TextureWrapMode::Clamp);
+    // A composed frame reads the picture's own pixels; its upload waits for the first GL frame.
+    st.texture = composing_ ? 0 : textures_.Bind(*img.texture, 0, TextureWrapMode::Clamp);
     st.picture = img.texture;
     st.mode = 0;
     // A picture with no alpha, drawn at full strength, replaces what lies under it: blending it
@@ -476,7 +485,7 @@ void GlRenderer::DrawText(const UiText& txt) {
     }
     cached = textCache_.emplace(std::move(key), std::move(block.quads)).first;
   }
-  UploadAtlas();
+  if (!composing_) UploadAtlas();
   UiState st;
   st.texture = atlasTex_;
   st.mode = 1;

@@ -27,7 +27,9 @@ class GlyphAtlas;
 
 class GlRenderer {
  public:
-  explicit GlRenderer(bool gles);
+  // laterInterface: the interface program is built by BuildInterfaceProgram (or the first GL
+  // frame's interface), not now: a start composing its first frames has no use for it yet.
+  explicit GlRenderer(bool gles, bool laterInterface = false);
   ~GlRenderer();
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
@@ -81,6 +83,10 @@ class GlRenderer {
   // it). Once this context has built an interface state itself it is called no more: the driver
   // then knows the program's later states by other keys than a fresh program's.
   std::function<bool(size_t)> beforeNewInterfaceState;
+  // Builds the interface program once (later calls say how that went); false when it does not
+  // build, and the renderer is then not ok().
+  bool BuildInterfaceProgram();
+  bool interfaceBuilt() const { return interfaceTried_; }
   // This thread's CPU ms for building the interface program (a load from the driver's cache
   // takes a fraction of a build).
   double interfaceCompileMs() const { return interfaceCompileMs_; }
@@ -102,7 +108,7 @@ class GlRenderer {
     bool opaque = false;  // drawn without blending
     size_t warm = SIZE_MAX;  // its place on UiWarmStateFor's list (follows from texture and opaque)
     bool operator==(const UiState& o) const {
-      return texture == o.texture && mode == o.mode && clipped == o.clipped && (!clipped || clip == o.clip) && opaque == o.opaque;
+      return texture == o.texture && picture == o.picture && mode == o.mode && clipped == o.clipped && (!clipped || clip == o.clip) && opaque == o.opaque;
     }
   };
   void DrawMesh(const MeshItem& item, const CameraView& cam, Vector3 camPos);
@@ -125,6 +131,7 @@ class GlRenderer {
   unsigned meshPrograms_[kMeshPrograms] = {};
   bool meshProgramTried_[kMeshPrograms] = {};
   unsigned ui_ = 0;
+  bool interfaceTried_ = false;
   double interfaceCompileMs_ = 0;
   std::vector<bool> uiStatesSeen_;
   bool uiStateBuiltHere_ = false;

@@ -138,8 +138,11 @@ bool SdlBackend::Init(const BackendConfig& config) {
     const std::string w = warm;
     warmUpMode_ = w == "off" ? WarmUpMode::Off : w == "frames" ? WarmUpMode::Frames : kDefaultWarmUp;
   }
+  if (const char* compose = SDL_getenv("EGG_COMPOSE")) composeWhileBuilding = std::string(compose) != "off";
   StartWarmUp();
-  renderer_ = std::make_unique<GlRenderer>(gles_);
+  // Frames composed in memory have no use for the interface program: the window's context
+  // builds it once the first is shown (the threads build it meanwhile), off the wait for it.
+  renderer_ = std::make_unique<GlRenderer>(gles_, warmUp_ && ComposesFirstFrames());
   ShareWarmUpWithRenderer();
   if (!renderer_->ok()) {
     Log::Error("The OpenGL renderer could not start");
@@ -158,7 +161,6 @@ bool SdlBackend::Init(const BackendConfig& config) {
   }) != 0);
 #endif
   if (const char* redraw = SDL_getenv("EGG_REDRAW")) redrawEveryFrame = std::string(redraw) == "always";
-  if (const char* compose = SDL_getenv("EGG_COMPOSE")) composeWhileBuilding = std::string(compose) != "off";
   if (config.sound) {
     auto audio = std::make_shared<SdlAudioDevice>();
     if (audio->open()) {
@@ -256,6 +258,7 @@ void SdlBackend::Render() {
   composed_ = false;
   if (!renderer_) return;
   if (drawHook) {
+    BuildInterface();
     renderer_->BeginFrame(drawableW_, drawableH_, clearColor, static_cast<float>(World::Get().time()));
     drawHook(*renderer_);
     renderer_->EndFrame();
@@ -297,14 +300,35 @@ void SdlBackend::StartWarmUp() {
   // and the first frame waits for what is nearly built rather than build it again.
   int threads = std::clamp(SDL_GetCPUCount() - 1, 1, kWarmUpThreads);
   if (const char* n = SDL_getenv("EGG_WARM_UP_THREADS")) threads = std::clamp(std::atoi(n), 1, 8);
-  warmUp_ = std::make_unique<GlBackgroundWarmUp>(gles_, threads);
+  warmUp_ = std::make_unique<GlBackgroundWarmUp>(gles_, threads, ComposesFirstFrames());
 #endif
+}
+
+bool SdlBackend::ComposesFirstFrames() const {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  return composeWhileBuilding && !gles_;
+#endif
+}
+
+bool SdlBackend::BuildInterface() {
+  if (renderer_->interfaceBuilt()) return renderer_->ok();
+  const bool built = renderer_->BuildInterfaceProgram();
+#ifndef __EMSCRIPTEN__
+  if (warmUp_) warmUp_->WindowBuiltInterfaceProgram(renderer_->interfaceCompileMs());
+#endif
+  if (!built) {
+    Log::Error("The OpenGL renderer could not start");
+    quit_ = true;
+  }
+  return built;
 }
 
 void SdlBackend::ShareWarmUpWithRenderer() {
 #ifndef __EMSCRIPTEN__
   if (!warmUp_) return;
-  warmUp_->WindowBuiltInterfaceProgram(renderer_->interfaceCompileMs());
+  if (renderer_->interfaceBuilt()) warmUp_->WindowBuiltInterfaceProgram(renderer_->interfaceCompileMs());
   renderer_->beforeNewInterfaceState = [this](size_t i) {
     return warmUp_ && warmUp_->AwaitBuilt(GlBackgroundWarmUp::JobOfInterfaceState(i), kFirstUseWaitMs);
   };
@@ -366,6 +390,7 @@ void SdlBackend::BeginDrawing(std::optional<PixelBox> clip) {
     return;
   }
   clip_ = clip;
+  BuildInterface();
   renderer_->BeginFrame(drawableW_, drawableH_, clearColor, time, clip);
 }
 
@@ -376,7 +401,7 @@ bool SdlBackend::ComposesThisFrame() {
   // A software driver takes some 60 ms of CPU to build each state's code at its first draw, so
   // a first start would show nothing until the threads have built them. A frame of pictures and
   // texts alone is composed in memory meanwhile, to the same pixels within a step of rounding.
-  if (!composeWhileBuilding || !warmUp_ || !renderer_->CanCompose()) return false;
+  if (!ComposesFirstFrames() || !warmUp_) return false;
   for (const CameraPass& pass : scene_.passes)
     if (!pass.items.empty()) return false;
   return !warmUp_->FirstFrameStatesReady();
@@ -418,6 +443,7 @@ void SdlBackend::Present() {
     if (composed_) Log::Info("First frame composed in memory: the GL driver is still building its shading");
     Log::Info("First frame shown");
     if (warmUp_) warmUp_->FirstFrameShown();
+    BuildInterface();
   }
 }
 

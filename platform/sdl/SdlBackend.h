@@ -79,6 +79,10 @@ class SdlBackend : public Backend {
   void UpdateGeometry();
   void BeginDrawing(std::optional<PixelBox> clip = {});
   bool ComposesThisFrame();
+  // Whether frames may be composed while the threads build (the settings and the context allow it).
+  bool ComposesFirstFrames() const;
+  // The renderer's interface program, once; a program that does not build ends the run.
+  bool BuildInterface();
   void DrawPassAt(size_t pass);
   void FinishDrawing();
   // As the window opens: the threads that build the shading states ahead, where the mode asks.
