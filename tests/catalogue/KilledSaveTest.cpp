@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "platform/storage/FileWriter.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tests/catalogue/SaveScenes.h"
@@ -29,6 +30,9 @@ TEST_F(KilledSaveTest, ASaveKilledAtAnyWriteLeavesAnIndexWhoseEntriesOpen) {
   for (size_t k = 0; k < writes.size(); ++k) {
     const int before = eng::PlayerPrefs::GetInt("SaveIndex");
     const std::string victim = writes[k];
+    // The child gets no writer thread of its own: what this process's writer still holds it
+    // writes first, or its writes and the child's would meet in the same files.
+    eng::FileWriter::WaitIdle();
     EXPECT_EXIT(
         {
           eng::Files::SetWriteFault([victim](const std::string& path, size_t size) {
