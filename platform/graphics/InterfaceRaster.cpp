@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <thread>
 
 namespace eng {
 namespace {
 constexpr int64_t kSub = 256;  // grid steps a pixel
+// Below this many pixels a batch or fill is drawn in one band: starting threads would cost more.
+constexpr size_t kBandPixels = 1 << 17;
 
 int64_t Snap(float v) { return static_cast<int64_t>(std::llround(static_cast<double>(v) * kSub)); }
 
@@ -140,10 +144,42 @@ uint32_t Opaque(Color color) {
 }
 }  // namespace
 
+int InterfaceRaster::DefaultBands() {
+#ifdef __EMSCRIPTEN__
+  return 1;
+#else
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
+#endif
+}
+
+InterfaceRaster::InterfaceRaster(int bands) : bands_(std::max(1, bands)), blended_(static_cast<size_t>(bands_)) {}
+
+template <typename Work>
+void InterfaceRaster::InBands(int y0, int y1, size_t pixels, const Work& work) {
+  const int rows = y1 - y0;
+  const int bands = pixels < kBandPixels ? 1 : std::min(bands_, std::max(1, rows / 16));
+  if (bands <= 1) {
+    if (rows > 0) work(y0, y1, blended_[0]);
+    return;
+  }
+  std::vector<std::future<void>> others;
+  for (int b = 1; b < bands; ++b) {
+    const int from = y0 + rows * b / bands, to = y0 + rows * (b + 1) / bands;
+    others.push_back(std::async(std::launch::async, [&, from, to, b] { work(from, to, blended_[b]); }));
+  }
+  work(y0, y0 + rows / bands, blended_[0]);
+  for (auto& f : others) f.get();
+}
+
 void InterfaceRaster::Begin(int width, int height, std::optional<Color> clear) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  pixels_.assign(static_cast<size_t>(width_) * height_, clear ? Opaque(*clear) : 0);
+  const size_t n = static_cast<size_t>(width_) * height_;
+  const uint32_t px = clear ? Opaque(*clear) : 0;
+  if (pixels_.size() != n) pixels_ = std::vector<uint32_t>(n, px);
+  else InBands(0, height_, n, [&](int y0, int y1, std::vector<uint64_t>&) {
+    std::fill(pixels_.begin() + static_cast<ptrdiff_t>(y0) * width_, pixels_.begin() + static_cast<ptrdiff_t>(y1) * width_, px);
+  });
 }
 
 void InterfaceRaster::Clear(RasterBox box, Color color) {
@@ -167,10 +203,24 @@ void InterfaceRaster::Triangles(const InterfaceVertex* vertices, size_t count, c
   RasterBox box{std::max(0, scissor.x0), std::max(0, scissor.y0), std::min(width_, scissor.x1),
                 std::min(height_, scissor.y1)};
   if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
-  for (size_t i = 0; i + 2 < count; i += 3) Triangle(vertices + i, texels, opaque, box);
+  // The rows the batch reaches, split into bands that each draw every triangle in order.
+  float lo = 1e30f, hi = -1e30f, left = 1e30f, right = -1e30f;
+  for (size_t i = 0; i < count; ++i) {
+    lo = std::min(lo, vertices[i].y), hi = std::max(hi, vertices[i].y);
+    left = std::min(left, vertices[i].x), right = std::max(right, vertices[i].x);
+  }
+  const int y0 = std::max(box.y0, static_cast<int>(std::floor(lo))), y1 = std::min(box.y1, static_cast<int>(std::ceil(hi)) + 1);
+  const int x0 = std::max(box.x0, static_cast<int>(std::floor(left))), x1 = std::min(box.x1, static_cast<int>(std::ceil(right)) + 1);
+  if (y0 >= y1 || x0 >= x1) return;
+  const size_t reach = static_cast<size_t>(y1 - y0) * (x1 - x0);
+  InBands(y0, y1, reach, [&](int from, int to, std::vector<uint64_t>& blended) {
+    const RasterBox band{box.x0, from, box.x1, to};
+    for (size_t i = 0; i + 2 < count; i += 3) Triangle(vertices + i, texels, opaque, band, blended);
+  });
 }
 
-void InterfaceRaster::Triangle(const InterfaceVertex* in, const InterfaceTexels& texels, bool opaque, RasterBox box) {
+void InterfaceRaster::Triangle(const InterfaceVertex* in, const InterfaceTexels& texels, bool opaque, RasterBox box,
+                               std::vector<uint64_t>& blended) {
   // Grid coordinates in the window's rows, the top one first.
   int64_t X[3], Y[3];
   const InterfaceVertex* v[3] = {in, in + 1, in + 2};
@@ -246,7 +296,7 @@ void InterfaceRaster::Triangle(const InterfaceVertex* in, const InterfaceTexels&
       const bool white = flatColour[0] == 65536 && flatColour[1] == 65536 && flatColour[2] == 65536 && flatColour[3] == 65536;
       auto kernel = opaque ? (white ? PictureRow<true, true> : PictureRow<true, false>)
                            : (white ? PictureRow<false, true> : PictureRow<false, false>);
-      kernel(row + first, last - first + 1, texels, tx, dtx, ty, flatColour, blended_);
+      kernel(row + first, last - first + 1, texels, tx, dtx, ty, flatColour, blended);
       continue;
     }
     for (int px = first; px <= last; ++px, tx += dtx, ty += dty) {

@@ -34,6 +34,11 @@ struct RasterBox {
 
 class InterfaceRaster {
  public:
+  // Large batches and fills are split into bands of rows drawn at once on this many threads
+  // (the calling one among them); 1 draws everything on the calling thread.
+  explicit InterfaceRaster(int bands = DefaultBands());
+  static int DefaultBands();
+
   // A picture of width x height, every pixel the colour at full alpha (transparent black without).
   void Begin(int width, int height, std::optional<Color> clear = {});
   // The box filled with the colour at full alpha, as a GL clear of the window does.
@@ -50,11 +55,17 @@ class InterfaceRaster {
   Color32 At(int x, int y) const;
 
  private:
-  void Triangle(const InterfaceVertex* v, const InterfaceTexels& texels, bool opaque, RasterBox box);
+  void Triangle(const InterfaceVertex* v, const InterfaceTexels& texels, bool opaque, RasterBox box,
+                std::vector<uint64_t>& blended);
+  // work(band's rows, its scratch) for the bands of rows [y0, y1) at once; one band when fewer
+  // than `pixels` are at stake.
+  template <typename Work>
+  void InBands(int y0, int y1, size_t pixels, const Work& work);
 
+  int bands_;
   int width_ = 0, height_ = 0;
   std::vector<uint32_t> pixels_;
-  std::vector<uint64_t> blended_;  // a row's texels, its two texel rows blended
+  std::vector<std::vector<uint64_t>> blended_;  // per band: a row's texels, its two texel rows blended
 };
 
 }  // namespace eng
