@@ -15,7 +15,15 @@ constexpr int64_t kSub = 256;  // grid steps a pixel
 // Below this many pixels a batch or fill is drawn in one band: starting threads would cost more.
 constexpr size_t kBandPixels = 1 << 17;
 
-int64_t Snap(float v) { return static_cast<int64_t>(std::llround(static_cast<double>(v) * kSub)); }
+// A value rounded to a whole number that stays far inside 64 bits (not a number: 0), so the
+// products of the set-up cannot overflow: a vertex 2 million pixels away is as far as any.
+int64_t Whole(double v, double limit) {
+  if (!(v == v)) return 0;
+  return static_cast<int64_t>(std::llround(std::clamp(v, -limit, limit)));
+}
+int64_t Snap(float v) { return Whole(static_cast<double>(v) * kSub, double{kSub} * (1 << 21)); }
+// Texel positions in 1/65536; a texture is at most some thousands of texels wide.
+int64_t TexelFixed(double texels) { return Whole(texels * 65536.0, 1e14); }
 
 // Rounded x / 255 for x up to 255 * 255.
 uint32_t Div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
@@ -202,15 +210,16 @@ void InterfaceRaster::Triangles(const InterfaceVertex* vertices, size_t count, c
                                 bool opaque, RasterBox scissor) {
   RasterBox box{std::max(0, scissor.x0), std::max(0, scissor.y0), std::min(width_, scissor.x1),
                 std::min(height_, scissor.y1)};
-  if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
+  if (box.x0 >= box.x1 || box.y0 >= box.y1 || count < 3) return;
   // The rows the batch reaches, split into bands that each draw every triangle in order.
   float lo = 1e30f, hi = -1e30f, left = 1e30f, right = -1e30f;
   for (size_t i = 0; i < count; ++i) {
     lo = std::min(lo, vertices[i].y), hi = std::max(hi, vertices[i].y);
     left = std::min(left, vertices[i].x), right = std::max(right, vertices[i].x);
   }
-  const int y0 = std::max(box.y0, static_cast<int>(std::floor(lo))), y1 = std::min(box.y1, static_cast<int>(std::ceil(hi)) + 1);
-  const int x0 = std::max(box.x0, static_cast<int>(std::floor(left))), x1 = std::min(box.x1, static_cast<int>(std::ceil(right)) + 1);
+  auto pixel = [](float v) { return static_cast<int>(Whole(std::floor(static_cast<double>(v)), 1 << 21)); };
+  const int y0 = std::max(box.y0, pixel(lo)), y1 = std::min(box.y1, pixel(hi) + 2);
+  const int x0 = std::max(box.x0, pixel(left)), x1 = std::min(box.x1, pixel(right) + 2);
   if (y0 >= y1 || x0 >= x1) return;
   const size_t reach = static_cast<size_t>(y1 - y0) * (x1 - x0);
   InBands(y0, y1, reach, [&](int from, int to, std::vector<uint64_t>& blended) {
@@ -286,10 +295,10 @@ void InterfaceRaster::Triangle(const InterfaceVertex* in, const InterfaceTexels&
     // Texel positions in 1/65536, stepped along the row.
     int64_t tx = 0, ty = 0, dtx = 0, dty = 0;
     if (sampled) {
-      tx = std::llround(((ub + first * udx + py * udy) * tw - 0.5) * 65536.0);
-      ty = std::llround(((vb + first * vdx + py * vdy) * th - 0.5) * 65536.0);
-      dtx = std::llround(udx * tw * 65536.0);
-      dty = std::llround(vdx * th * 65536.0);
+      tx = TexelFixed((ub + first * udx + py * udy) * tw - 0.5);
+      ty = TexelFixed((vb + first * vdx + py * vdy) * th - 0.5);
+      dtx = TexelFixed(udx * tw);
+      dty = TexelFixed(vdx * th);
     }
     uint32_t* row = pixels_.data() + static_cast<size_t>(py) * width_;
     if (texels.rgba && flat && dty == 0 && std::abs(dtx) <= 65536) {

@@ -3,6 +3,7 @@
 // scissor. The comparison with the GL drawing of whole frames is in the window backend's tests.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/graphics/InterfaceRaster.h"
@@ -52,6 +53,8 @@ TEST(InterfaceRaster, TrianglesDrawEachPixelWhoseCentreTheyCoverOnce) {
       {"thinner than a pixel between centres", 5.6f, 5, 6.4f, 9, {0, 0, 64, 64}, 1, 1, 0, 0},
       {"cut by the scissor", 10, 10, 30, 30, {15, 0, 64, 20}, 15, 10, 29, 19},
       {"past the picture's sides", -10, -5, 70, 3, {0, 0, 64, 64}, 0, 0, 63, 2},
+      {"from millions of pixels away", -5e6f, -5, 70, 3, {0, 0, 64, 64}, 0, 0, 63, 2},
+      {"not a number", std::nanf(""), 0, 70, 3, {0, 0, 64, 64}, 1, 1, 0, 0},
   };
   const Color32 clear{51, 102, 153, 255};
   for (const Case& c : cases) {
