@@ -112,14 +112,18 @@ unsigned GlRenderer::Program(MeshProgram kind) {
   return meshPrograms_[kind];
 }
 
-void GlRenderer::BeginFrame(int width, int height, Color clear, float time, std::optional<PixelBox> clip) {
+void GlRenderer::StartFrame(int width, int height, float time, bool composing, std::optional<PixelBox> clip) {
   width_ = width;
   height_ = height;
   time_ = time;
   ++frame_;
   inUi_ = false;
-  composing_ = false;
+  composing_ = composing;
   clip_ = clip;
+}
+
+void GlRenderer::BeginFrame(int width, int height, Color clear, float time, std::optional<PixelBox> clip) {
+  StartFrame(width, height, time, false, clip);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   NoScissor();
@@ -131,13 +135,7 @@ void GlRenderer::BeginFrame(int width, int height, Color clear, float time, std:
 }
 
 void GlRenderer::BeginComposedFrame(int width, int height, Color clear, float time) {
-  width_ = width;
-  height_ = height;
-  time_ = time;
-  ++frame_;
-  inUi_ = false;
-  composing_ = true;
-  clip_.reset();
+  StartFrame(width, height, time, true, {});
   raster_.Begin(width, height, clear);
 }
 

@@ -111,6 +111,7 @@ class GlRenderer {
       return texture == o.texture && picture == o.picture && mode == o.mode && clipped == o.clipped && (!clipped || clip == o.clip) && opaque == o.opaque;
     }
   };
+  void StartFrame(int width, int height, float time, bool composing, std::optional<PixelBox> clip);
   void DrawMesh(const MeshItem& item, const CameraView& cam, Vector3 camPos);
   void UiBegin();
   void UiQuad(const UiState& st, const Vector2 p[4], const Vector2 t[4], Color c);

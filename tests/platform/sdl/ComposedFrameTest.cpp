@@ -110,18 +110,16 @@ TEST_F(ComposedFrameTest, AComposedFrameIsTheGlFrameWithinAStepOfRounding) {
     plain.clipped = true;
     plain.clip = {100.5f, 150, 200, 400};
     r.DrawImage(plain);
-    UiText title;
-    title.text = "Decorate an egg";
-    title.pixelSize = 44;
-    title.rect = {20, 760, 500, 80};
-    title.color = {0.1f, 0.1f, 0.2f, 1};
-    r.DrawText(title);
-    UiText korean;
-    korean.text = "\xEC\x95\x88\xEB\x85\x95\xED\x95\x98\xEC\x84\xB8\xEC\x9A\x94";
-    korean.pixelSize = 36;
-    korean.rect = {20, 860, 500, 60};
-    korean.color = {0.8f, 0.1f, 0.1f, 0.9f};
-    r.DrawText(korean);
+    auto text = [&](const char* words, float size, Rect box, Color colour) {
+      UiText t;
+      t.text = words;
+      t.pixelSize = size;
+      t.rect = box;
+      t.color = colour;
+      r.DrawText(t);
+    };
+    text("Decorate an egg", 44, {20, 760, 500, 80}, {0.1f, 0.1f, 0.2f, 1});
+    text("\xEC\x95\x88\xEB\x85\x95\xED\x95\x98\xEC\x84\xB8\xEC\x9A\x94", 36, {20, 860, 500, 60}, {0.8f, 0.1f, 0.1f, 0.9f});
   };
   const Color clear{0.3f, 0.4f, 0.5f, 1};
   r.BeginComposedFrame(kW, kH, clear, 0);
