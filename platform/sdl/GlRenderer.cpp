@@ -79,6 +79,11 @@ GlRenderer::GlRenderer(bool gles, bool laterInterface) : gles_(gles) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
+  GLint sampleBuffers = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+  canCompose_ = !gles_ && sampleBuffers == 0;
+
   ok_ = (laterInterface || ui_) && uiVao_ && glGetError() == GL_NO_ERROR;
 }
 
@@ -142,6 +147,8 @@ void GlRenderer::BeginComposedFrame(int width, int height, Color clear, float ti
 void GlRenderer::ShowComposed() {
   // Rows from the top and the window's own byte order: the blit below, turned upside down as
   // GL sees it, is then a plain copy for a driver that keeps the window's rows from the top.
+  while (glGetError() != GL_NO_ERROR) {
+  }
   GLuint tex = 0, fbo = 0;
   glGenTextures(1, &tex);
   glActiveTexture(GL_TEXTURE0);
@@ -159,6 +166,11 @@ void GlRenderer::ShowComposed() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDeleteFramebuffers(1, &fbo);
   glDeleteTextures(1, &tex);
+  if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+    Log::Warning("A composed frame could not be copied into the window (GL error " + std::to_string(error) +
+                 "); frames are drawn with GL from now on");
+    canCompose_ = false;
+  }
 }
 
 void GlRenderer::Scissor(int x, int y, int w, int h) {

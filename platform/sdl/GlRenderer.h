@@ -47,8 +47,9 @@ class GlRenderer {
   // A frame of the interface alone, composed in memory and copied into the window at its end
   // (or before a read-back): the driver runs none of its shading for it. Cameras only clear; a
   // frame with meshes must not be drawn this way. For the first frames of a start, while a
-  // software driver is still building the interface's shading; not on GL ES.
-  bool CanCompose() const { return !gles_; }
+  // software driver is still building the interface's shading. Not on GL ES, nor into a
+  // multisampled window (GL copies no picture into one), nor after a copy in went wrong.
+  bool CanCompose() const { return canCompose_; }
   void BeginComposedFrame(int width, int height, Color clear, float time);
   bool composing() const { return composing_; }
   // One camera: sets its viewport, clears as it asks, draws the items.
@@ -144,6 +145,7 @@ class GlRenderer {
   int frame_ = 0;
   std::optional<PixelBox> clip_;
   bool composing_ = false;
+  bool canCompose_ = false;
   InterfaceRaster raster_;
   bool inUi_ = false;
   UiState uiState_;

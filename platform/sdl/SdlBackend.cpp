@@ -401,7 +401,7 @@ bool SdlBackend::ComposesThisFrame() {
   // A software driver takes some 60 ms of CPU to build each state's code at its first draw, so
   // a first start would show nothing until the threads have built them. A frame of pictures and
   // texts alone is composed in memory meanwhile, to the same pixels within a step of rounding.
-  if (!ComposesFirstFrames() || !warmUp_) return false;
+  if (!ComposesFirstFrames() || !warmUp_ || !renderer_->CanCompose()) return false;
   for (const CameraPass& pass : scene_.passes)
     if (!pass.items.empty()) return false;
   return !warmUp_->FirstFrameStatesReady();
