@@ -385,9 +385,15 @@ void SdlBackend::BeginDrawing(std::optional<PixelBox> clip) {
   composed_ = ComposesThisFrame();
   const float time = static_cast<float>(World::Get().time());
   if (composed_) {
+    ++composedFrames_;
     clip_.reset();
     renderer_->BeginComposedFrame(drawableW_, drawableH_, clearColor, time);
     return;
+  }
+  if (composedFrames_ > 0) {
+    Log::Info("GL draws the frames now; " + std::to_string(composedFrames_) +
+              " were composed in memory while it built its shading");
+    composedFrames_ = 0;
   }
   clip_ = clip;
   BuildInterface();

@@ -110,6 +110,7 @@ class SdlBackend : public Backend {
   std::optional<PixelBox> clip_;
   bool drawn_ = false;      // this frame's picture is (being) drawn
   bool composed_ = false;   // and composed in memory
+  int composedFrames_ = 0;  // composed since the last frame GL drew
   bool shownOnce_ = false;  // a picture of this window has been swapped in
   bool inRender_ = false;   // Render is telling the cameras, pass by pass
   size_t passesDrawn_ = 0;  // passes of this frame drawn so far
