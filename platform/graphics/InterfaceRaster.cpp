@@ -183,25 +183,27 @@ void InterfaceRaster::Begin(int width, int height, std::optional<Color> clear) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
   const size_t n = static_cast<size_t>(width_) * height_;
-  const uint32_t px = clear ? Opaque(*clear) : 0;
-  if (pixels_.size() != n) pixels_ = std::vector<uint32_t>(n, px);
-  else InBands(0, height_, n, [&](int y0, int y1, std::vector<uint64_t>&) {
-    std::fill(pixels_.begin() + static_cast<ptrdiff_t>(y0) * width_, pixels_.begin() + static_cast<ptrdiff_t>(y1) * width_, px);
+  // Left unset when new: the fill below is its first touch, spread over the bands.
+  if (size_ != n) pixels_.reset(new uint32_t[n]), size_ = n;
+  Fill({0, 0, width_, height_}, clear ? Opaque(*clear) : 0);
+}
+
+void InterfaceRaster::Clear(RasterBox box, Color color) { Fill(box, Opaque(color)); }
+
+void InterfaceRaster::Fill(RasterBox box, uint32_t px) {
+  const int x0 = std::max(0, box.x0), x1 = std::min(width_, box.x1);
+  const int y0 = std::max(0, box.y0), y1 = std::min(height_, box.y1);
+  if (x0 >= x1) return;
+  InBands(y0, y1, static_cast<size_t>(std::max(0, y1 - y0)) * (x1 - x0), [&](int from, int to, std::vector<uint64_t>&) {
+    for (int y = from; y < to; ++y) {
+      uint32_t* row = pixels_.get() + static_cast<size_t>(height_ - 1 - y) * width_;
+      std::fill(row + x0, row + x1, px);
+    }
   });
 }
 
-void InterfaceRaster::Clear(RasterBox box, Color color) {
-  const int x0 = std::max(0, box.x0), x1 = std::min(width_, box.x1);
-  const int y0 = std::max(0, box.y0), y1 = std::min(height_, box.y1);
-  const uint32_t px = Opaque(color);
-  for (int y = y0; y < y1; ++y) {
-    uint32_t* row = pixels_.data() + static_cast<size_t>(height_ - 1 - y) * width_;
-    std::fill(row + x0, row + x1, px);
-  }
-}
-
 Color32 InterfaceRaster::At(int x, int y) const {
-  const uint32_t p = pixels_[static_cast<size_t>(height_ - 1 - y) * width_ + x];
+  const uint32_t p = pixels_.get()[static_cast<size_t>(height_ - 1 - y) * width_ + x];
   return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
           static_cast<uint8_t>(p >> 24)};
 }
@@ -300,7 +302,7 @@ void InterfaceRaster::Triangle(const InterfaceVertex* in, const InterfaceTexels&
       dtx = TexelFixed(udx * tw);
       dty = TexelFixed(vdx * th);
     }
-    uint32_t* row = pixels_.data() + static_cast<size_t>(py) * width_;
+    uint32_t* row = pixels_.get() + static_cast<size_t>(py) * width_;
     if (texels.rgba && flat && dty == 0 && std::abs(dtx) <= 65536) {
       const bool white = flatColour[0] == 65536 && flatColour[1] == 65536 && flatColour[2] == 65536 && flatColour[3] == 65536;
       auto kernel = opaque ? (white ? PictureRow<true, true> : PictureRow<true, false>)

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -50,7 +51,7 @@ class InterfaceRaster {
   int width() const { return width_; }
   int height() const { return height_; }
   // Each pixel's bytes are blue, green, red, alpha; rows from the top, as a window keeps them.
-  const uint32_t* pixels() const { return pixels_.data(); }
+  const uint32_t* pixels() const { return pixels_.get(); }
   // The pixel x, y from the bottom left.
   Color32 At(int x, int y) const;
 
@@ -59,12 +60,14 @@ class InterfaceRaster {
                 std::vector<uint64_t>& blended);
   // work(band's rows, its scratch) for the bands of rows [y0, y1) at once; one band when fewer
   // than `pixels` are at stake.
+  void Fill(RasterBox box, uint32_t pixel);
   template <typename Work>
   void InBands(int y0, int y1, size_t pixels, const Work& work);
 
   int bands_;
   int width_ = 0, height_ = 0;
-  std::vector<uint32_t> pixels_;
+  std::unique_ptr<uint32_t[]> pixels_;
+  size_t size_ = 0;
   std::vector<std::vector<uint64_t>> blended_;  // per band: a row's texels, its two texel rows blended
 };
 
