@@ -519,6 +519,12 @@ void GlRenderer::EndUi() {
   inUi_ = false;
 }
 
+void GlRenderer::EndForRead() {
+  EndUi();
+  // What a composed frame has so far goes into the window first.
+  if (composing_) ShowComposed();
+}
+
 void GlRenderer::EndFrame() {
   EndUi();
   if (composing_) {
@@ -531,8 +537,7 @@ void GlRenderer::EndFrame() {
 }
 
 bool GlRenderer::ReadPixelsInto(int x, int y, int w, int h, Color32* dst, int stride) {
-  EndUi();
-  if (composing_) ShowComposed();
+  EndForRead();
   if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_ || stride < w) return false;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -543,16 +548,14 @@ bool GlRenderer::ReadPixelsInto(int x, int y, int w, int h, Color32* dst, int st
 }
 
 std::unique_ptr<GlPixelRead> GlRenderer::BeginReadPixels(int x, int y, int w, int h) {
-  EndUi();
-  if (composing_) ShowComposed();
+  EndForRead();
   if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) return nullptr;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   return GlPixelRead::Begin(x, y, w, h);
 }
 
 std::vector<Color32> GlRenderer::ReadPixels(int x, int y, int w, int h) {
-  EndUi();
-  if (composing_) ShowComposed();
+  EndForRead();
   std::vector<Color32> out(static_cast<size_t>(std::max(0, w)) * std::max(0, h));
   int x0 = std::max(0, x), y0 = std::max(0, y);
   int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);

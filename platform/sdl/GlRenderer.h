@@ -120,6 +120,8 @@ class GlRenderer {
   void NoteInterfaceState(size_t warm);
   void UploadAtlas();
   void ComposeUi();
+  // Before a read-back: the interface drawn so far, and in the window.
+  void EndForRead();
   // The composed picture into the window's back buffer.
   void ShowComposed();
   // The scissor for a box of the framebuffer (inside the frame's clip), or for the clip alone.

@@ -20,10 +20,6 @@ namespace eng {
 namespace {
 constexpr int kChannels = 32;
 
-// SDL's one struct for a device's sample format, block size and callback: what we ask for, and
-// what the device gives. (The struct's name is SDL's own.)
-using SdlDeviceFormat = SDL_AudioSpec;
-
 // Holds the device's lock: the sound thread mixes only between these (a no-op in the page, whose
 // sound callback runs on the one thread).
 class DeviceLock {
@@ -57,22 +53,22 @@ SdlAudioDevice::SdlAudioDevice(Aside aside) : aside_(aside), mixer_(kChannels) {
   // The mixer works in 16 bits: SDL converts to the hardware's format behind the callback. The
   // rate and the channels are the hardware's own, so that the clips are converted once, here,
   // rather than every block.
-  SdlDeviceFormat asked{};
-  asked.freq = 44100;
-  asked.format = AUDIO_S16SYS;
-  asked.channels = 2;
-  asked.samples = 1024;
-  asked.callback = &SdlAudioDevice::Fill;
-  asked.userdata = this;
-  SdlDeviceFormat got{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &asked, &got,
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = &SdlAudioDevice::Fill;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
   if (device_ == 0) {
     Log::Warning(std::string("No sound device: ") + SDL_GetError());
     return;
   }
-  deviceRate_ = got.freq;
-  deviceChannels_ = got.channels;
+  deviceRate_ = have.freq;
+  deviceChannels_ = have.channels;
   open_ = true;
   SDL_PauseAudioDevice(device_, 0);
 }
